@@ -1,0 +1,1 @@
+// Keeps the content object library non-empty before the game has sources.
