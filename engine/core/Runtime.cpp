@@ -1,0 +1,1 @@
+// The runtime: filled in as the core lands.
