@@ -40,6 +40,16 @@ struct Log::Sinks {
         (*it)->removed = true;  // a delivery in progress skips it from now on
         slots.erase(it);
     }
+
+    void deliver(LogLevel level, std::string_view text, std::string_view context) const {
+        if (slots.empty()) return;
+        const LogEntry entry{level, std::string(text), std::string(context)};
+        // Deliver to a snapshot, so sinks may add or remove sinks (or log) while they are called.
+        const std::vector<std::shared_ptr<Slot>> snapshot = slots;
+        for (const auto& slot : snapshot) {
+            if (!slot->removed) slot->sink(entry);
+        }
+    }
 };
 
 Log::Log() = default;
@@ -57,20 +67,32 @@ void Log::warning(std::string_view text, std::string_view context) { write(LogLe
 void Log::error(std::string_view text, std::string_view context) { write(LogLevel::Error, text, context); }
 
 void Log::write(LogLevel level, std::string_view text, std::string_view context) {
-    if (!sinks_ || sinks_->slots.empty()) return;
-    const LogEntry entry{level, std::string(text), std::string(context)};
-    // Deliver to a snapshot, so sinks may add or remove sinks (or log) while they are called.
-    const std::shared_ptr<Sinks> keep = sinks_;
-    const std::vector<std::shared_ptr<Sinks::Slot>> snapshot = keep->slots;
-    for (const auto& slot : snapshot) {
-        if (!slot->removed) slot->sink(entry);
-    }
+    if (!sinks_) return;
+    const std::shared_ptr<Sinks> keep = sinks_;  // a sink may move or destroy this Log
+    keep->deliver(level, text, context);
 }
 
 Log::SinkId Log::addSink(Sink sink) { return sinks().add(std::move(sink)); }
 
 void Log::removeSink(SinkId id) {
     if (sinks_) sinks_->remove(id);
+}
+
+LogRef Log::ref() {
+    sinks();
+    return LogRef(sinks_);
+}
+
+void LogRef::log(std::string_view text, std::string_view context) const { write(LogLevel::Info, text, context); }
+void LogRef::warning(std::string_view text, std::string_view context) const {
+    write(LogLevel::Warning, text, context);
+}
+void LogRef::error(std::string_view text, std::string_view context) const {
+    write(LogLevel::Error, text, context);
+}
+
+void LogRef::write(LogLevel level, std::string_view text, std::string_view context) const {
+    if (const auto sinks = sinks_.lock()) sinks->deliver(level, text, context);
 }
 
 LogCapture::LogCapture(Log& log) {

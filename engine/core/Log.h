@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -42,12 +43,32 @@ public:
     SinkId addSink(Sink sink);
     void removeSink(SinkId id);  // an unknown id is ignored
 
+    // A weak reference for whoever may outlive this Log (or see it moved).
+    class LogRef ref();
+
 private:
     friend class LogCapture;
+    friend class LogRef;
     struct Sinks;
     Sinks& sinks();
 
     std::shared_ptr<Sinks> sinks_;  // made on the first addSink; captures hold it weakly
+};
+
+// Logs into a Log while that Log (or the one it was moved into) is alive; does nothing afterwards.
+class LogRef {
+public:
+    LogRef() = default;  // logs nowhere
+
+    void log(std::string_view text, std::string_view context = {}) const;
+    void warning(std::string_view text, std::string_view context = {}) const;
+    void error(std::string_view text, std::string_view context = {}) const;
+    void write(LogLevel level, std::string_view text, std::string_view context = {}) const;
+
+private:
+    friend class Log;
+    explicit LogRef(std::weak_ptr<Log::Sinks> sinks) : sinks_(std::move(sinks)) {}
+    std::weak_ptr<Log::Sinks> sinks_;
 };
 
 // Captures every entry of a Log while alive (for tests). Outliving the Log is harmless.

@@ -139,5 +139,26 @@ TEST(LogCapture, FollowsItsLogWhenTheLogIsMoved) {
     EXPECT_TRUE(capture.contains("after move"));
 }
 
+TEST(LogRef, LogsWhileTheLogLivesAndIsSilentAfterwards) {
+    LogRef none;
+    none.error("nowhere");  // an empty reference is harmless
+
+    auto log = std::make_unique<Log>();
+    LogCapture capture(*log);
+    const LogRef ref = log->ref();
+    ref.warning("through ref", "Prefs");
+    Log moved = std::move(*log);
+    ref.error("after move");
+    ASSERT_EQ(capture.entries().size(), 2u);
+    EXPECT_EQ(capture.entries()[0].level, LogLevel::Warning);
+    EXPECT_EQ(capture.entries()[0].context, "Prefs");
+    EXPECT_EQ(capture.lines(LogLevel::Error), Lines{"after move"});
+
+    const LogRef late = moved.ref();
+    { Log gone = std::move(moved); }
+    late.log("gone");  // the Log is destroyed: nothing happens
+    EXPECT_EQ(capture.entries().size(), 2u);
+}
+
 }  // namespace
 }  // namespace engine
