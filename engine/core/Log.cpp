@@ -62,9 +62,15 @@ Log::Sinks& Log::sinks() {
     return *sinks_;
 }
 
-void Log::log(std::string_view text, std::string_view context) { write(LogLevel::Info, text, context); }
-void Log::warning(std::string_view text, std::string_view context) { write(LogLevel::Warning, text, context); }
-void Log::error(std::string_view text, std::string_view context) { write(LogLevel::Error, text, context); }
+void Log::log(std::string_view text, std::string_view context) {
+    write(LogLevel::Info, text, context);
+}
+void Log::warning(std::string_view text, std::string_view context) {
+    write(LogLevel::Warning, text, context);
+}
+void Log::error(std::string_view text, std::string_view context) {
+    write(LogLevel::Error, text, context);
+}
 
 void Log::write(LogLevel level, std::string_view text, std::string_view context) {
     if (!sinks_) return;
@@ -72,7 +78,9 @@ void Log::write(LogLevel level, std::string_view text, std::string_view context)
     keep->deliver(level, text, context);
 }
 
-Log::SinkId Log::addSink(Sink sink) { return sinks().add(std::move(sink)); }
+Log::SinkId Log::addSink(Sink sink) {
+    return sinks().add(std::move(sink));
+}
 
 void Log::removeSink(SinkId id) {
     if (sinks_) sinks_->remove(id);
@@ -83,7 +91,9 @@ LogRef Log::ref() {
     return LogRef(sinks_);
 }
 
-void LogRef::log(std::string_view text, std::string_view context) const { write(LogLevel::Info, text, context); }
+void LogRef::log(std::string_view text, std::string_view context) const {
+    write(LogLevel::Info, text, context);
+}
 void LogRef::warning(std::string_view text, std::string_view context) const {
     write(LogLevel::Warning, text, context);
 }
@@ -114,7 +124,8 @@ std::vector<std::string> LogCapture::lines(LogLevel level) const {
 }
 
 bool LogCapture::contains(std::string_view exactText) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const LogEntry& e) { return e.text == exactText; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const LogEntry& e) { return e.text == exactText; });
 }
 
 }  // namespace engine

@@ -24,7 +24,7 @@ struct LogEntry {
 // A sink may log, add or remove sinks while it is being called: a sink added then first sees the next
 // entry, a sink removed then is not called again, not even for the entry being delivered.
 class Log {
-public:
+  public:
     using SinkId = int;
     using Sink = std::function<void(const LogEntry&)>;
 
@@ -46,7 +46,7 @@ public:
     // A weak reference for whoever may outlive this Log (or see it moved).
     class LogRef ref();
 
-private:
+  private:
     friend class LogCapture;
     friend class LogRef;
     struct Sinks;
@@ -57,7 +57,7 @@ private:
 
 // Logs into a Log while that Log (or the one it was moved into) is alive; does nothing afterwards.
 class LogRef {
-public:
+  public:
     LogRef() = default;  // logs nowhere
 
     void log(std::string_view text, std::string_view context = {}) const;
@@ -65,7 +65,7 @@ public:
     void error(std::string_view text, std::string_view context = {}) const;
     void write(LogLevel level, std::string_view text, std::string_view context = {}) const;
 
-private:
+  private:
     friend class Log;
     explicit LogRef(std::weak_ptr<Log::Sinks> sinks) : sinks_(std::move(sinks)) {}
     std::weak_ptr<Log::Sinks> sinks_;
@@ -73,7 +73,7 @@ private:
 
 // Captures every entry of a Log while alive (for tests). Outliving the Log is harmless.
 class LogCapture {
-public:
+  public:
     explicit LogCapture(Log& log);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -84,7 +84,7 @@ public:
     bool contains(std::string_view exactText) const;       // any level
     void clear() { entries_.clear(); }
 
-private:
+  private:
     std::weak_ptr<Log::Sinks> sinks_;
     Log::SinkId id_ = 0;
     std::vector<LogEntry> entries_;
