@@ -1,1 +1,480 @@
-// The runtime: filled in as the core lands.
+#include "engine/core/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+
+namespace {
+constexpr double kDueTolerance = 1e-6;
+
+const char* levelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info: return "log";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "log";
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : random_(options.seed) {
+    log_.addSink([this](const LogEntry& e) { trace_.emit(levelName(e.level), e.text); });
+    prefs_ = Prefs::open(options.savePath, log_);
+    prefs_->onWrite = [this](std::string_view key, std::string_view shown) {
+        trace_.emit("pref", std::string(key) + " = " + std::string(shown));
+    };
+    content_ = std::make_unique<Content>(options.contentDir, log_);
+    scenes_ = std::make_unique<SceneManager>(*this);
+}
+
+Runtime::~Runtime() {
+    shuttingDown_ = true;
+    scheduler_.clear();
+    order_.clear();
+    // Children before parents, so that no transform outlives its parent's list of children.
+    while (!objects_.empty()) objects_.pop_back();
+}
+
+// ---- the frame ----
+
+void Runtime::advance(float frameSeconds) {
+    if (!(frameSeconds > 0.0f)) frameSeconds = 0.0f;
+    ++time_.frameCount_;
+    time_.unscaledDeltaTime_ = frameSeconds;
+    time_.unscaledTime_ += frameSeconds;
+    float scaled = std::min(frameSeconds, time_.maximumDeltaTime_) * time_.timeScale_;
+    time_.deltaTime_ = scaled;
+    time_.time_ += scaled;
+
+    input_.latch();          // 1
+    runStart();              // 2
+    runFixedSteps();         // 3
+    runUiEvents();           // 4
+    runPhase(&Component::update);  // 5
+    scheduler_.runDueCalls(time_.time_, time_.frameCount_, log_);  // 6
+    scheduler_.resumeSequences(time_.time_, time_.unscaledTime_, time_.frameCount_);
+    runPhase(&Component::lateUpdate);  // 7
+    runPhase(&Component::onGUI);
+    endOfFrame();  // 8
+}
+
+void Runtime::runStart() {
+    std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (c && c->live_ && !c->started_ && c->bornFrame_ < time_.frameCount_) {
+            c->started_ = true;
+            c->start();
+        }
+    }
+}
+
+void Runtime::runFixedSteps() {
+    time_.fixedAccumulator_ += time_.deltaTime_;
+    const double step = time_.fixedDeltaTime_;
+    while (time_.fixedAccumulator_ + 1e-9 >= step) {
+        time_.fixedAccumulator_ -= step;
+        time_.fixedTime_ += step;
+        time_.inFixedStep_ = true;
+        runPhase(&Component::fixedUpdate);
+        if (physicsStep_) physicsStep_(time_.fixedDeltaTime_);
+        time_.inFixedStep_ = false;
+    }
+}
+
+void Runtime::runUiEvents() {
+    std::vector<PointerEvent> queue;
+    queue.swap(pointerQueue_);
+    for (const PointerEvent& e : queue) {
+        SceneObject* target = e.target.get();
+        if (!target || !target->activeInHierarchy()) continue;
+        std::vector<Handle<Component>> receivers;
+        for (const auto& c : target->components_) receivers.emplace_back(c.get());
+        for (const Handle<Component>& h : receivers) {
+            Component* c = h.get();
+            if (!c || !c->live_) continue;
+            switch (e.kind) {
+                case Pointer::Down: c->onPointerDown(); break;
+                case Pointer::Up: c->onPointerUp(); break;
+                case Pointer::Click: c->onPointerClick(); break;
+            }
+        }
+    }
+}
+
+void Runtime::runPhase(void (Component::*hook)()) {
+    std::size_t count = order_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = order_[i];
+        if (c && c->started_ && c->live_) (c->*hook)();
+    }
+}
+
+void Runtime::endOfFrame() {
+    // Destruction may request more destruction (onDestroy); a bound keeps a faulty loop finite.
+    for (int round = 0; round < 64; ++round) {
+        std::vector<Handle<Component>> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (const auto& h : comps)
+            if (Component* c = h.get()) destroyComponentNow(*c);
+        std::vector<SceneObject*> due;
+        std::vector<Handle<SceneObject>> later;
+        for (const auto& h : pendingDestroy_) {
+            SceneObject* o = h.get();
+            if (!o) continue;
+            if (o->destroyAt_ <= time_.time_ + kDueTolerance) due.push_back(o);
+            else later.push_back(h);
+        }
+        pendingDestroy_ = std::move(later);
+        if (due.empty() && pendingComponentDestroy_.empty()) break;
+        std::vector<Handle<SceneObject>> handles(due.begin(), due.end());
+        for (const auto& h : handles)
+            if (SceneObject* o = h.get()) destroyNow(*o);
+    }
+    scenes_->processRequests();
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < order_.size(); ++r)
+        if (Component* c = order_[r]) {
+            c->orderIndex_ = w;
+            order_[w++] = c;
+        }
+    order_.resize(w);
+}
+
+// ---- lifecycle ----
+
+SceneObject& Runtime::newObject(std::string name, SceneId scene) {
+    auto owned = std::unique_ptr<SceneObject>(new SceneObject());
+    SceneObject& o = *owned;
+    o.bind(*this);
+    o.name_ = std::move(name);
+    o.scene_ = scene;
+    objects_.push_back(std::move(owned));
+    o.self_ = std::prev(objects_.end());
+    auto t = std::make_unique<Transform>();
+    o.transform_ = t.get();
+    attachComponent(o, std::move(t), false);
+    return o;
+}
+
+void Runtime::attachComponent(SceneObject& object, std::unique_ptr<Component> component, bool life) {
+    Component& c = *component;
+    c.object_ = &object;
+    c.bind(*this);
+    c.classInfo_ = ClassRegistry::find(typeid(c));
+    c.bornFrame_ = time_.frameCount_;
+    object.components_.push_back(std::move(component));
+    if (&c == object.transform_) return;  // transforms take no callbacks
+    c.orderIndex_ = order_.size();
+    order_.push_back(&c);
+    if (life) syncComponent(c);
+}
+
+void Runtime::syncComponent(Component& c) {
+    if (c.destroyed_ || shuttingDown_) return;
+    SceneObject& o = *c.object_;
+    bool active = o.activeInHierarchy();
+    if (active && !c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+        if (c.destroyed_) return;
+        active = o.activeInHierarchy();
+    }
+    bool want = active && c.enabled_;
+    if (want && !c.live_) {
+        c.live_ = true;
+        c.onEnable();
+    } else if (!want && c.live_) {
+        c.live_ = false;
+        c.onDisable();
+    }
+}
+
+void Runtime::bringToLife(const std::vector<Component*>& components) {
+    std::vector<Handle<Component>> handles(components.begin(), components.end());
+    for (const auto& h : handles)
+        if (Component* c = h.get()) syncComponent(*c);
+}
+
+namespace {
+void collectSubtree(SceneObject& root, std::vector<Handle<SceneObject>>& out) {
+    out.emplace_back(&root);
+    for (Transform* child : root.transform().children()) collectSubtree(child->object(), out);
+}
+}  // namespace
+
+void Runtime::hierarchyActiveChanged(SceneObject& root) {
+    std::vector<Handle<SceneObject>> subtree;
+    collectSubtree(root, subtree);
+    for (const auto& h : subtree) {
+        SceneObject* o = h.get();
+        if (!o) continue;
+        if (!o->activeInHierarchy()) scheduler_.stopAllOf(*o);
+        std::vector<Handle<Component>> comps;
+        for (const auto& c : o->components_) comps.emplace_back(c.get());
+        for (const auto& ch : comps)
+            if (Component* c = ch.get(); c && c != o->transform_) syncComponent(*c);
+    }
+}
+
+void Runtime::destroy(SceneObject& object, double delaySeconds) {
+    double at = time_.time_ + (delaySeconds > 0.0 ? delaySeconds : 0.0);
+    if (object.destroyAt_ >= 0.0) {
+        object.destroyAt_ = std::min(object.destroyAt_, at);
+        return;
+    }
+    object.destroyAt_ = at;
+    pendingDestroy_.emplace_back(&object);
+}
+
+void Runtime::destroy(Component& component) {
+    if (&component == component.object_->transform_) {
+        log_.error("a transform cannot be destroyed apart from its object", component.name());
+        return;
+    }
+    pendingComponentDestroy_.emplace_back(&component);
+}
+
+void Runtime::destroyNow(SceneObject& object) {
+    std::vector<Handle<SceneObject>> subtree;
+    collectSubtree(object, subtree);
+    std::vector<Handle<Component>> comps;
+    for (const auto& h : subtree)
+        if (SceneObject* o = h.get()) {
+            o->destroyAt_ = o->destroyAt_ >= 0.0 ? o->destroyAt_ : time_.time_;
+            for (const auto& c : o->components_)
+                if (c.get() != o->transform_) comps.emplace_back(c.get());
+        }
+    for (const auto& h : comps)
+        if (Component* c = h.get()) {
+            bool wasLive = c->live_;
+            c->destroyed_ = true;
+            c->live_ = false;
+            if (wasLive) c->onDisable();
+        }
+    for (const auto& h : comps)
+        if (Component* c = h.get(); c && c->awoken_) c->onDestroy();
+    for (const auto& h : subtree)
+        if (SceneObject* o = h.get()) {
+            scheduler_.stopAllOf(*o);
+            for (const auto& c : o->components_) scheduler_.cancel(*c, {});
+        }
+    if (!object.transform_) return;
+    if (Transform* p = object.transform_->parent_) std::erase(p->children_, object.transform_);
+    object.transform_->parent_ = nullptr;
+    // Delete the deepest objects first.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+        SceneObject* o = it->get();
+        if (!o) continue;
+        for (const auto& c : o->components_)
+            if (c->orderIndex_ < order_.size() && order_[c->orderIndex_] == c.get()) order_[c->orderIndex_] = nullptr;
+        o->transform_->children_.clear();
+        objects_.erase(o->self_);
+    }
+}
+
+void Runtime::destroyComponentNow(Component& c) {
+    if (c.destroyed_) return;
+    bool wasLive = c.live_;
+    c.destroyed_ = true;
+    c.live_ = false;
+    if (wasLive) c.onDisable();
+    if (c.awoken_) c.onDestroy();
+    scheduler_.stopAll(c);
+    scheduler_.cancel(c, {});
+    if (c.orderIndex_ < order_.size() && order_[c.orderIndex_] == &c) order_[c.orderIndex_] = nullptr;
+    auto& list = c.object_->components_;
+    std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+}
+
+void Runtime::dontDestroyOnLoad(SceneObject& object) {
+    if (object.transform().parent()) {
+        log_.warning("only a root object can be kept across scene loads: " + object.path(), object.name());
+        return;
+    }
+    object.setSceneRecursive(kKeptScene);
+}
+
+void Runtime::destroyScene(SceneId scene) {
+    std::vector<Handle<SceneObject>> roots;
+    for (SceneObject* o : rootObjects(scene)) roots.emplace_back(o);
+    for (const auto& h : roots)
+        if (SceneObject* o = h.get()) destroyNow(*o);
+}
+
+SceneId Runtime::activeSceneId() const { return scenes_->activeSceneId(); }
+
+SceneObject& Runtime::createObject(std::string name, Transform* parent) {
+    SceneObject& o = newObject(std::move(name), parent ? parent->object().scene() : activeSceneId());
+    if (parent) o.transform().setParent(parent, false);
+    return o;
+}
+
+// ---- copies ----
+
+SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
+                               std::unordered_map<Object*, Object*>& map, std::vector<Component*>& born) {
+    SceneId scene = parent ? parent->object().scene() : activeSceneId();
+    SceneObject& copy = newObject(original.name_, scene);
+    copy.tag_ = original.tag_;
+    copy.layer_ = original.layer_;
+    copy.active_ = original.active_;
+    map[const_cast<SceneObject*>(&original)] = &copy;
+    map[original.transform_] = copy.transform_;
+    if (parent) {
+        copy.transform_->parent_ = parent;
+        parent->children_.push_back(copy.transform_);
+    }
+    copy.transform_->localPosition_ = original.transform_->localPosition_;
+    copy.transform_->localRotation_ = original.transform_->localRotation_;
+    copy.transform_->localScale_ = original.transform_->localScale_;
+    for (const auto& c : original.components_) {
+        if (c.get() == original.transform_ || c->destroyed_) continue;
+        const ClassInfo* info = c->classInfo_;
+        if (!info || !info->create) {
+            log_.error("cannot copy a component of an unregistered class on " + original.path(), original.name());
+            continue;
+        }
+        std::unique_ptr<Component> dup = info->create();
+        dup->enabled_ = c->enabled_;
+        for (const ClassInfo* k = info; k; k = k->base())
+            for (const FieldInfo& f : k->fields) f.copy(info->self(*c), info->self(*dup));
+        Component* raw = dup.get();
+        map[c.get()] = raw;
+        attachComponent(copy, std::move(dup), false);
+        born.push_back(raw);
+    }
+    for (Transform* child : original.transform_->children_)
+        copyTree(child->object(), copy.transform_, map, born);
+    return &copy;
+}
+
+SceneObject* Runtime::instantiate(const SceneObject& original, Transform* parent) {
+    std::unordered_map<Object*, Object*> map;
+    std::vector<Component*> born;
+    SceneObject* copy = copyTree(original, parent, map, born);
+    copy->name_ += "(Clone)";
+    Remap remap = [&map](Object* o) {
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    };
+    for (Component* c : born)
+        for (const ClassInfo* k = c->classInfo_; k; k = k->base())
+            for (const FieldInfo& f : k->fields) f.remap(c->classInfo_->self(*c), remap);
+    if (!parent) {
+        copy->transform_->localPosition_ = original.transform_->position();
+        copy->transform_->localRotation_ = original.transform_->rotation();
+    }
+    bringToLife(born);
+    return copy;
+}
+
+SceneObject* Runtime::instantiate(const SceneObject& original, const Vector3& position,
+                                  const Quaternion& rotation, Transform* parent) {
+    std::unordered_map<Object*, Object*> map;
+    std::vector<Component*> born;
+    SceneObject* copy = copyTree(original, parent, map, born);
+    copy->name_ += "(Clone)";
+    copy->transform_->setPositionAndRotation(position, rotation);
+    Remap remap = [&map](Object* o) {
+        auto it = map.find(o);
+        return it == map.end() ? o : it->second;
+    };
+    for (Component* c : born)
+        for (const ClassInfo* k = c->classInfo_; k; k = k->base())
+            for (const FieldInfo& f : k->fields) f.remap(c->classInfo_->self(*c), remap);
+    bringToLife(born);
+    return copy;
+}
+
+SceneObject* Runtime::findTemplate(std::string_view name) {
+    auto it = templates_.find(std::string(name));
+    if (it != templates_.end())
+        if (SceneObject* t = it->second.get()) return t;
+    SceneObject* t = scenes_->buildTemplate(name);
+    if (!t) {
+        log_.warning("no template named " + std::string(name));
+        return nullptr;
+    }
+    templates_[std::string(name)] = Handle<SceneObject>(t);
+    return t;
+}
+
+// ---- look-ups ----
+
+std::vector<SceneObject*> Runtime::rootObjects(SceneId scene) const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (o->scene_ == scene && !o->transform_->parent_) out.push_back(o.get());
+    return out;
+}
+
+std::vector<SceneObject*> Runtime::allObjects() const {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (!o->isTemplate()) out.push_back(o.get());
+    return out;
+}
+
+SceneObject* Runtime::find(std::string_view nameOrPath) {
+    std::size_t slash = nameOrPath.find('/');
+    if (slash == std::string_view::npos) {
+        for (const auto& o : objects_)
+            if (o->name_ == nameOrPath && o->activeInHierarchy()) return o.get();
+        return nullptr;
+    }
+    std::string_view rootName = nameOrPath.substr(0, slash);
+    std::string_view rest = nameOrPath.substr(slash + 1);
+    for (const auto& o : objects_)
+        if (!o->transform_->parent_ && !o->isTemplate() && o->name_ == rootName)
+            if (Transform* t = o->transform_->find(rest); t && t->object().activeInHierarchy()) return &t->object();
+    return nullptr;
+}
+
+SceneObject* Runtime::findWithTag(std::string_view tag) {
+    for (const auto& o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) {
+    std::vector<SceneObject*> out;
+    for (const auto& o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+// ---- contacts and pointers ----
+
+namespace {
+template <class F>
+void toEveryComponent(SceneObject& receiver, F&& f) {
+    if (!receiver.activeInHierarchy()) return;
+    std::vector<Handle<Component>> comps;
+    for (const auto& c : receiver.components()) comps.emplace_back(c.get());
+    for (const auto& h : comps)
+        if (Component* c = h.get(); c && receiver.activeInHierarchy()) f(*c);
+}
+}  // namespace
+
+void Runtime::dispatchTriggerEnter(SceneObject& receiver, Collider& other) {
+    toEveryComponent(receiver, [&](Component& c) { c.onTriggerEnter(other); });
+}
+void Runtime::dispatchTriggerExit(SceneObject& receiver, Collider& other) {
+    toEveryComponent(receiver, [&](Component& c) { c.onTriggerExit(other); });
+}
+void Runtime::dispatchCollisionEnter(SceneObject& receiver, const Collision& collision) {
+    toEveryComponent(receiver, [&](Component& c) { c.onCollisionEnter(collision); });
+}
+void Runtime::dispatchCollisionExit(SceneObject& receiver, const Collision& collision) {
+    toEveryComponent(receiver, [&](Component& c) { c.onCollisionExit(collision); });
+}
+
+void Runtime::queuePointer(SceneObject& target, Pointer kind) { pointerQueue_.push_back({&target, kind}); }
+
+}  // namespace engine

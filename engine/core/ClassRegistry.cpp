@@ -1,0 +1,69 @@
+#include "engine/core/ClassRegistry.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace engine {
+
+const ClassInfo* ClassInfo::base() const {
+    return baseType == typeid(void) ? nullptr : ClassRegistry::find(baseType);
+}
+
+const FieldInfo* ClassInfo::field(std::string_view n) const {
+    for (const ClassInfo* c = this; c; c = c->base())
+        for (const FieldInfo& f : c->fields)
+            if (f.name == n) return &f;
+    return nullptr;
+}
+
+const OperationInfo* ClassInfo::operation(std::string_view n) const {
+    for (const ClassInfo* c = this; c; c = c->base())
+        for (const OperationInfo& o : c->operations)
+            if (o.name == n) return &o;
+    return nullptr;
+}
+
+bool ClassInfo::isA(std::string_view className) const {
+    for (const ClassInfo* c = this; c; c = c->base())
+        if (c->name == className) return true;
+    return false;
+}
+
+ClassRegistry::Table& ClassRegistry::table() {
+    static Table t;
+    return t;
+}
+
+ClassInfo& ClassRegistry::insert(ClassInfo info) {
+    Table& t = table();
+    if (t.byName.count(info.name)) {
+        // Two classes under one name would make content ambiguous: refuse to start.
+        std::fprintf(stderr, "component class registered twice: %s\n", info.name.c_str());
+        std::abort();
+    }
+    auto owned = std::make_unique<ClassInfo>(std::move(info));
+    ClassInfo& ref = *owned;
+    t.byType[ref.type] = &ref;
+    t.byName.emplace(ref.name, std::move(owned));
+    return ref;
+}
+
+const ClassInfo* ClassRegistry::find(std::string_view name) {
+    Table& t = table();
+    auto it = t.byName.find(name);
+    return it == t.byName.end() ? nullptr : it->second.get();
+}
+
+const ClassInfo* ClassRegistry::find(std::type_index type) {
+    Table& t = table();
+    auto it = t.byType.find(type);
+    return it == t.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const ClassInfo*> ClassRegistry::all() {
+    std::vector<const ClassInfo*> out;
+    for (const auto& [name, info] : table().byName) out.push_back(info.get());
+    return out;
+}
+
+}  // namespace engine

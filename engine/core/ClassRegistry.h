@@ -1,0 +1,145 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/FieldTraits.h"
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Component;
+template <class T>
+class ClassBuilder;
+
+// One field a class exposes by name: content files set it, instantiate copies it, play scripts
+// read it. The void* is the object itself (the class type, not a base).
+struct FieldInfo {
+    std::string name;
+    std::function<bool(void* self, const Value& v, LoadContext& ctx)> read;
+    std::function<void(const void* src, void* dst)> copy;
+    std::function<void(void* self, const Remap& remap)> remap;
+    std::function<Value(const void* self)> get;
+};
+
+// One operation callable by name: delayed calls, button and event bindings, animation events.
+struct OperationInfo {
+    std::string name;
+    bool takesArgument = false;
+    std::function<void(Component& self, const Value& argument)> call;
+};
+
+struct ClassInfo {
+    std::string name;
+    std::type_index type = typeid(void);
+    std::type_index baseType = typeid(void);  // resolved on use: registration order is free
+    std::function<std::unique_ptr<Component>()> create;  // empty for abstract classes
+    std::function<void*(Component&)> self;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+
+    const ClassInfo* base() const;
+    // Searches this class, then its bases.
+    const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
+    bool isA(std::string_view className) const;
+};
+
+// The table of every component class. It is filled once, by the registration next to each class
+// (static initialisation), and only read afterwards: it holds no game state.
+class ClassRegistry {
+public:
+    static const ClassInfo* find(std::string_view name);
+    static const ClassInfo* find(std::type_index type);
+    static std::vector<const ClassInfo*> all();
+
+    template <class T>
+    static bool add(const char* name, void (*describe)(ClassBuilder<T>&));
+    static ClassInfo& insert(ClassInfo info);
+
+private:
+    struct Table {
+        std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;
+        std::map<std::type_index, ClassInfo*> byType;
+    };
+    static Table& table();
+};
+
+template <class T>
+class ClassBuilder {
+public:
+    explicit ClassBuilder(ClassInfo& info) : info_(info) {}
+
+    template <class V>
+    ClassBuilder& field(const char* name, V T::*member) {
+        FieldInfo f;
+        f.name = name;
+        f.read = [member](void* self, const Value& v, LoadContext& ctx) {
+            return FieldTraits<V>::read(v, static_cast<T*>(self)->*member, ctx);
+        };
+        f.copy = [member](const void* src, void* dst) {
+            static_cast<T*>(dst)->*member = static_cast<const T*>(src)->*member;
+        };
+        f.remap = [member](void* self, const Remap& remap) {
+            FieldTraits<V>::remap(static_cast<T*>(self)->*member, remap);
+        };
+        f.get = [member](const void* self) { return FieldTraits<V>::get(static_cast<const T*>(self)->*member); };
+        info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    ClassBuilder& op(const char* name, void (T::*fn)()) {
+        info_.operations.push_back(
+            {name, false, [fn](Component& c, const Value&) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    template <class A>
+    ClassBuilder& op(const char* name, void (T::*fn)(A)) {
+        using Arg = std::remove_cvref_t<A>;
+        info_.operations.push_back({name, true, [fn](Component& c, const Value& v) {
+                                        Arg a{};
+                                        NullLoadContext ctx;
+                                        FieldTraits<Arg>::read(v, a, ctx);
+                                        (static_cast<T&>(c).*fn)(a);
+                                    }});
+        return *this;
+    }
+
+    // Inherits the fields and operations registered for a base class.
+    template <class B>
+    ClassBuilder& base() {
+        info_.baseType = typeid(B);
+        return *this;
+    }
+
+private:
+    ClassInfo& info_;
+};
+
+template <class T>
+bool ClassRegistry::add(const char* name, void (*describe)(ClassBuilder<T>&)) {
+    ClassInfo info;
+    info.name = name;
+    info.type = typeid(T);
+    if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
+    info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    ClassInfo& stored = insert(std::move(info));
+    ClassBuilder<T> builder(stored);
+    describe(builder);
+    return true;
+}
+
+}  // namespace engine
+
+// Registers a component class with its fields and operations; write it next to the class:
+//   ENGINE_CLASS(TapToContinue) { c.field("BlackBg", &TapToContinue::BlackBg).op("Exit", &TapToContinue::Exit); }
+#define ENGINE_CLASS_NAMED(T, id, name)                                                     \
+    static void engineDescribe_##id(::engine::ClassBuilder<T>& c);                         \
+    [[maybe_unused]] static const bool engineRegistered_##id =                            \
+        ::engine::ClassRegistry::add<T>(name, &engineDescribe_##id);                      \
+    static void engineDescribe_##id([[maybe_unused]] ::engine::ClassBuilder<T>& c)
+#define ENGINE_CLASS(T) ENGINE_CLASS_NAMED(T, T, #T)

@@ -1,0 +1,80 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return object_->transform(); }
+const std::string& Component::name() const { return object_->name(); }
+
+std::string Component::className() const { return classInfo_ ? classInfo_->name : std::string("Component"); }
+
+void Component::setEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (object_) runtime().syncComponent(*this);
+}
+
+Log& Component::log() const { return runtime().log(); }
+
+void Component::reportMissing(std::string_view field, bool wasAssigned) const {
+    std::string text = wasAssigned ? "The object in field " : "The field ";
+    text += field;
+    text += " of ";
+    text += className();
+    text += wasAssigned ? " has been destroyed but is still used" : " has not been assigned";
+    text += " (object " + object_->path() + ")";
+    runtime().log().error(text, object_->name());
+}
+
+void Component::invoke(std::string_view operation, double seconds) {
+    if (!classInfo_ || !classInfo_->operation(operation)) {
+        log().error("delayed call: no operation " + className() + "." + std::string(operation), name());
+        return;
+    }
+    Runtime& rt = runtime();
+    rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (seconds > 0.0 ? seconds : 0.0), -1.0,
+                          rt.time().frameCount());
+}
+
+void Component::invokeRepeating(std::string_view operation, double firstSeconds, double periodSeconds) {
+    if (!classInfo_ || !classInfo_->operation(operation)) {
+        log().error("delayed call: no operation " + className() + "." + std::string(operation), name());
+        return;
+    }
+    if (!(periodSeconds > 1e-5)) {
+        log().error("repeating call " + className() + "." + std::string(operation) +
+                        ": the period must be above 0.00001 s",
+                    name());
+        return;
+    }
+    Runtime& rt = runtime();
+    rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (firstSeconds > 0.0 ? firstSeconds : 0.0),
+                          periodSeconds, rt.time().frameCount());
+}
+
+void Component::cancelInvoke(std::string_view operation) { runtime().scheduler().cancel(*this, operation); }
+void Component::cancelInvoke() { runtime().scheduler().cancel(*this, {}); }
+bool Component::isInvoking(std::string_view operation) const {
+    return runtime().scheduler().isInvoking(*this, operation);
+}
+bool Component::isInvoking() const { return runtime().scheduler().isInvoking(*this, {}); }
+
+SequenceId Component::startSequence(Sequence sequence) {
+    if (!object_->activeInHierarchy()) {
+        log().error("a timed sequence cannot start on the inactive object " + object_->path(), name());
+        return 0;
+    }
+    Runtime& rt = runtime();
+    return rt.scheduler().start(*this, std::move(sequence), rt.time().timeExact(), rt.time().unscaledTimeExact(),
+                                rt.time().frameCount());
+}
+
+void Component::stopSequence(SequenceId id) { runtime().scheduler().stop(id); }
+void Component::stopAllSequences() { runtime().scheduler().stopAll(*this); }
+
+}  // namespace engine

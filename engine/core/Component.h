@@ -1,0 +1,107 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Collider;
+struct Collision;
+struct ClassInfo;
+class Log;
+
+using SequenceId = std::uint64_t;
+
+// A behaviour attached to a scene object. The engine calls the hooks below; see the lifecycle
+// rules in docs/engine.md. Components are made by their class's factory, never copied.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    SceneObject& object() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;  // the object's name
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an object that is active in the hierarchy, and brought to life.
+    bool isActiveAndEnabled() const { return live_; }
+
+    const ClassInfo* classInfo() const { return classInfo_; }
+    std::string className() const;
+
+    // Delayed calls of this component's registered operations, in scaled game time.
+    void invoke(std::string_view operation, double seconds);
+    void invokeRepeating(std::string_view operation, double firstSeconds, double periodSeconds);
+    void cancelInvoke(std::string_view operation);
+    void cancelInvoke();
+    bool isInvoking(std::string_view operation) const;
+    bool isInvoking() const;
+
+    // Timed sequences.
+    SequenceId startSequence(Sequence sequence);
+    void stopSequence(SequenceId id);
+    void stopAllSequences();
+
+    // Helpers for game code.
+    Log& log() const;
+    // Resolves a scene reference at its point of use. An empty handle logs the engine's error
+    // naming the field and this object, and gives nullptr: the caller then stops.
+    template <class T>
+    T* need(const Handle<T>& handle, std::string_view field) const {
+        if (T* p = handle.get()) return p;
+        reportMissing(field, handle.wasAssigned());
+        return nullptr;
+    }
+
+protected:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void fixedUpdate() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void onGUI() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+public:
+    // Contact and pointer callbacks reach every component of an active object, enabled or not.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+    virtual void onCollisionEnter(const Collision& /*collision*/) {}
+    virtual void onCollisionExit(const Collision& /*collision*/) {}
+    virtual void onPointerDown() {}
+    virtual void onPointerUp() {}
+    virtual void onPointerClick() {}
+
+private:
+    friend class Runtime;
+    friend class SceneObject;
+    friend class SceneBuilder;
+    void reportMissing(std::string_view field, bool wasAssigned) const;
+
+    SceneObject* object_ = nullptr;
+    const ClassInfo* classInfo_ = nullptr;
+    std::uint64_t bornFrame_ = 0;
+    std::size_t orderIndex_ = SIZE_MAX;  // place in the Runtime's creation order
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool live_ = false;  // onEnable ran and onDisable has not
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+// Resolves a scene reference or stops the calling operation: NEED(bg, BlackBg);
+#define NEED(var, field)             \
+    auto* var = need(field, #field); \
+    if (!var) return
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+namespace {
+float safeDiv(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
+Vector3 divide(const Vector3& a, const Vector3& b) {
+    return Vector3(safeDiv(a.x, b.x), safeDiv(a.y, b.y), safeDiv(a.z, b.z));
+}
+}  // namespace
+
+void Transform::setLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    touch();
+}
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = Quaternion::normalize(q);
+    touch();
+}
+void Transform::setLocalScale(const Vector3& s) {
+    localScale_ = s;
+    touch();
+}
+
+Vector3 Transform::position() const {
+    if (!parent_) return localPosition_;
+    return parent_->transformPoint(localPosition_);
+}
+
+Quaternion Transform::rotation() const {
+    if (!parent_) return localRotation_;
+    return parent_->rotation() * localRotation_;
+}
+
+Vector3 Transform::lossyScale() const {
+    if (!parent_) return localScale_;
+    return Vector3::scale(parent_->lossyScale(), localScale_);
+}
+
+void Transform::setPosition(const Vector3& p) {
+    setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p);
+}
+
+void Transform::setRotation(const Quaternion& q) {
+    setLocalRotation(parent_ ? Quaternion::inverse(parent_->rotation()) * q : q);
+}
+
+void Transform::setPositionAndRotation(const Vector3& p, const Quaternion& q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+Vector3 Transform::transformPoint(const Vector3& local) const {
+    return position() + rotation() * Vector3::scale(lossyScale(), local);
+}
+
+Vector3 Transform::inverseTransformPoint(const Vector3& world) const {
+    return divide(Quaternion::inverse(rotation()) * (world - position()), lossyScale());
+}
+
+Vector3 Transform::inverseTransformDirection(const Vector3& world) const {
+    return Quaternion::inverse(rotation()) * world;
+}
+
+void Transform::translate(const Vector3& offset, Space space) {
+    setPosition(position() + (space == Space::Self ? rotation() * offset : offset));
+}
+
+void Transform::rotate(const Vector3& eulerDegrees, Space space) {
+    Quaternion q = Quaternion::euler(eulerDegrees);
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
+    Vector3 dir = target - position();
+    if (dir.sqrMagnitude() < 1e-12f) return;
+    setRotation(Quaternion::lookRotation(dir, worldUp));
+}
+
+void Transform::setParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    if (parent && (parent == this || parent->isChildOf(*this))) {
+        runtime().log().error("cannot move " + object().path() + " under its own child " + parent->object().path(),
+                              object().name());
+        return;
+    }
+    Vector3 worldPos = position();
+    Quaternion worldRot = rotation();
+    Vector3 worldScale = lossyScale();
+    bool wasActive = object().activeInHierarchy();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        if (object().scene() != parent_->object().scene()) object().setSceneRecursive(parent_->object().scene());
+    }
+    if (worldPositionStays) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+        setLocalScale(parent_ ? divide(worldScale, parent_->lossyScale()) : worldScale);
+    }
+    touch();
+    if (wasActive != object().activeInHierarchy()) runtime().hierarchyActiveChanged(object());
+}
+
+Transform* Transform::child(int index) const {
+    if (index < 0 || index >= childCount()) return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* at = this;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : at->children_)
+            if (c->object().name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        at = next;
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return const_cast<Transform*>(at);
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+bool Transform::isChildOf(const Transform& ancestor) const {
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t == &ancestor) return true;
+    return false;
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
+    return static_cast<int>(it - parent_->children_.begin());
+}
+
+std::uint64_t Transform::version() const {
+    std::uint64_t v = version_;
+    for (const Transform* t = parent_; t; t = t->parent_) v += t->version_;
+    return v;
+}
+
+}  // namespace engine

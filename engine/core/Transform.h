@@ -1,0 +1,79 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// Pose of a scene object: local position, rotation and scale under an optional parent. World values
+// are computed through the parents on every read.
+class Transform : public Component {
+public:
+    Vector3 localPosition() const { return localPosition_; }
+    Quaternion localRotation() const { return localRotation_; }
+    Vector3 localScale() const { return localScale_; }
+    void setLocalPosition(const Vector3& p);
+    void setLocalRotation(const Quaternion& q);
+    void setLocalScale(const Vector3& s);
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::euler(e)); }
+
+    Vector3 position() const;
+    Quaternion rotation() const;
+    Vector3 lossyScale() const;
+    void setPosition(const Vector3& p);
+    void setRotation(const Quaternion& q);
+    void setPositionAndRotation(const Vector3& p, const Quaternion& q);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vector3& e) { setRotation(Quaternion::euler(e)); }
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Vector3 transformPoint(const Vector3& local) const;
+    Vector3 inverseTransformPoint(const Vector3& world) const;
+    Vector3 transformDirection(const Vector3& local) const { return rotation() * local; }
+    Vector3 inverseTransformDirection(const Vector3& world) const;
+
+    void translate(const Vector3& offset, Space space = Space::Self);
+    void rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void lookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
+
+    Transform* parent() const { return parent_; }
+    // Moves this object under a new parent (nullptr: to the scene's root). Keeps the world pose
+    // unless told otherwise. A parent inside this object's own subtree is refused with a log line.
+    void setParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* child(int index) const;
+    const std::vector<Transform*>& children() const { return children_; }
+    // A descendant by relative path "Child/Grandchild", inactive ones included.
+    Transform* find(std::string_view path) const;
+    Transform& root();
+    bool isChildOf(const Transform& ancestor) const;
+    int siblingIndex() const;
+
+    // Changes whenever this pose or a parent's pose changes, for caches such as physics bodies.
+    std::uint64_t version() const;
+
+private:
+    friend class SceneObject;
+    friend class Runtime;
+    friend class SceneBuilder;
+    void touch() { ++version_; }
+
+    Vector3 localPosition_{};
+    Quaternion localRotation_{};
+    Vector3 localScale_{1.0f, 1.0f, 1.0f};
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace engine

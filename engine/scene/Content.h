@@ -1,0 +1,70 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Value.h"
+
+namespace engine {
+
+class Log;
+
+// The demo build on disk (or made by a test): the build list of scenes, templates and resources,
+// read from JSON files into the engine's own Value trees. Files are read on first use and kept.
+//
+//   content/build.json      {"scenes": [{"name": "Menu", "file": "scenes/menu.json"}, ...],
+//                            "tour": "plays/tour.play"}
+//   content/templates/N.json  one object tree, found by the name N
+//   content/resources/N.json  a resource description, found by the name N
+class Content {
+public:
+    Content(std::string directory, Log& log);
+
+    const std::string& directory() const { return directory_; }
+    int sceneCount() const { return static_cast<int>(scenes_.size()); }
+    // -1 when the name is not in the build.
+    int indexOf(std::string_view sceneName) const;
+    const std::string& sceneName(int index) const;
+    const std::string& sceneFile(int index) const;
+    // The scene's description, or nullptr (a load error is logged once) when it cannot be read.
+    const Value* sceneDescription(int index);
+    const Value* templateDescription(std::string_view name, std::string* file = nullptr);
+    const Value* resource(std::string_view name);
+    // The play script that the build names as its tour, as a path ("" when none).
+    std::string tourPath() const;
+
+    // For tests and tools: scenes and templates given as JSON text.
+    void addScene(std::string name, std::string_view json);
+    void addTemplate(std::string name, std::string_view json);
+    void addResource(std::string name, std::string_view json);
+
+    // Every content error logged so far (the runner fails a run that had any).
+    int errorCount() const { return errors_; }
+    void reportError(const std::string& message);
+
+private:
+    struct Entry {
+        std::string name;
+        std::string file;
+        std::optional<Value> value;
+        bool failed = false;
+    };
+    const Value* load(Entry& entry);
+    void readBuildList();
+
+    std::string directory_;
+    Log& log_;
+    std::vector<Entry> scenes_;
+    std::map<std::string, Entry, std::less<>> templates_;
+    std::map<std::string, Entry, std::less<>> resources_;
+    std::string tour_;
+    int errors_ = 0;
+};
+
+// Parses JSON text into a Value; on failure returns nullopt and sets the message.
+std::optional<Value> parseJson(std::string_view text, std::string& error);
+
+}  // namespace engine
