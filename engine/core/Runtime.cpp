@@ -354,11 +354,13 @@ SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
     return &copy;
 }
 
-SceneObject* Runtime::instantiate(const SceneObject& original, Transform* parent) {
+SceneObject* Runtime::copyOf(const SceneObject& original, Transform* parent,
+                              const std::function<void(SceneObject&)>& place) {
     std::unordered_map<Object*, Object*> map;
     std::vector<Component*> born;
     SceneObject* copy = copyTree(original, parent, map, born);
     copy->name_ += "(Clone)";
+    place(*copy);
     Remap remap = [&map](Object* o) {
         auto it = map.find(o);
         return it == map.end() ? o : it->second;
@@ -366,30 +368,24 @@ SceneObject* Runtime::instantiate(const SceneObject& original, Transform* parent
     for (Component* c : born)
         for (const ClassInfo* k = c->classInfo_; k; k = k->base())
             for (const FieldInfo& f : k->fields) f.remap(c->classInfo_->self(*c), remap);
-    if (!parent) {
-        copy->transform_->localPosition_ = original.transform_->position();
-        copy->transform_->localRotation_ = original.transform_->rotation();
-    }
     bringToLife(born);
     return copy;
 }
 
+SceneObject* Runtime::instantiate(const SceneObject& original, Transform* parent) {
+    return copyOf(original, parent, [&](SceneObject& copy) {
+        // Without a parent the copy stands where the original stands in the world.
+        if (!parent) {
+            copy.transform_->localPosition_ = original.transform_->position();
+            copy.transform_->localRotation_ = original.transform_->rotation();
+        }
+    });
+}
+
 SceneObject* Runtime::instantiate(const SceneObject& original, const Vector3& position,
                                   const Quaternion& rotation, Transform* parent) {
-    std::unordered_map<Object*, Object*> map;
-    std::vector<Component*> born;
-    SceneObject* copy = copyTree(original, parent, map, born);
-    copy->name_ += "(Clone)";
-    copy->transform_->setPositionAndRotation(position, rotation);
-    Remap remap = [&map](Object* o) {
-        auto it = map.find(o);
-        return it == map.end() ? o : it->second;
-    };
-    for (Component* c : born)
-        for (const ClassInfo* k = c->classInfo_; k; k = k->base())
-            for (const FieldInfo& f : k->fields) f.remap(c->classInfo_->self(*c), remap);
-    bringToLife(born);
-    return copy;
+    return copyOf(original, parent,
+                  [&](SceneObject& copy) { copy.transform_->setPositionAndRotation(position, rotation); });
 }
 
 SceneObject* Runtime::findTemplate(std::string_view name) {

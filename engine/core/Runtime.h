@@ -131,6 +131,8 @@ private:
     void runPhase(void (Component::*hook)());
     void endOfFrame();
     void destroyComponentNow(Component& component);
+    SceneObject* copyOf(const SceneObject& original, Transform* parent,
+                        const std::function<void(SceneObject&)>& place);
     SceneObject* copyTree(const SceneObject& original, Transform* parent,
                           std::unordered_map<Object*, Object*>& map, std::vector<Component*>& born);
 
