@@ -228,13 +228,14 @@ struct FieldTraits<std::vector<V>> {
     }
 };
 
-// Plain records of fields (setting groups): specialise RecordFields<R> with a describe function
-// that calls f(name, member) for each field.
+// Plain records of fields (setting groups): specialise RecordFields<R> with
+//   static void describe(auto f) { f("torque", &R::torque); ... }
+// calling f(name, member pointer) for each field.
 template <class R>
 struct RecordFields;
 
 template <class R>
-struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::describe)>> {
+struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::describe([](const char*, auto) {}))>> {
     static bool read(const Value& v, R& out, LoadContext& ctx) {
         if (v.kind() != Value::Kind::Record) {
             ctx.error("expected a record of fields, found " + std::string(Value::kindName(v.kind())));
