@@ -1,0 +1,25 @@
+#include "shell/economy/MoneyManager.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/Prefs.h"
+#include "shell/economy/WalletAmount.h"
+
+void MoneyManager::start() {
+    money = runtime().prefs().getInt(MONEY_KEY, 0);
+    UpdateUI();
+}
+
+void MoneyManager::AddMoney(int amount) {
+    money = addHeld(money, amount);
+    engine::Prefs& prefs = runtime().prefs();
+    prefs.setInt(MONEY_KEY, money);
+    prefs.save();
+    UpdateUI();
+}
+
+void MoneyManager::UpdateUI() {}
+
+ENGINE_CLASS(MoneyManager) {
+    c.field("money", &MoneyManager::money).op("AddMoney", &MoneyManager::AddMoney).op("UpdateUI", &MoneyManager::UpdateUI);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+// The mission wallet, kept under "PlayerMoney" and shown as "$ " and the amount. Only ever paid
+// into; every payment is stored and the save written out at once.
+class MoneyManager : public engine::Component {
+public:
+    static constexpr const char* MONEY_KEY = "PlayerMoney";
+
+    int money = 0;
+
+    void AddMoney(int amount);
+    int GetMoney() const { return money; }
+    void UpdateUI();
+
+protected:
+    void start() override;
+};

@@ -1,0 +1,98 @@
+#include "shell/economy/Point.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/prefs/Prefs.h"
+#include "shell/economy/WalletAmount.h"
+
+int Point::money(engine::Runtime& runtime) { return runtime.shared<Shared>().money; }
+
+engine::Handle<Point> Point::instance(engine::Runtime& runtime) { return runtime.shared<Shared>().instance; }
+
+void Point::awake() {
+    Shared& shared = runtime().shared<Shared>();
+    shared.instance = this;
+    shared.money = runtime().prefs().getInt(MONEY_KEY, kStartingMoney);
+}
+
+void Point::UpdateMoney(engine::Runtime& runtime, int value) {
+    runtime.shared<Shared>().money = value;
+    runtime.prefs().setInt(MONEY_KEY, value);
+}
+
+void Point::credit(engine::Runtime& runtime, int amount) {
+    const Shared& shared = runtime.shared<Shared>();
+    // The instance reads empty once its scene is gone, but it was set: a Point has loaded the amount.
+    if (!shared.instance.wasAssigned()) return;
+    UpdateMoney(runtime, addHeld(shared.money, amount));
+}
+
+void Point::setTo(engine::Runtime& runtime, int amount) {
+    if (!runtime.shared<Shared>().instance.wasAssigned()) return;
+    UpdateMoney(runtime, amount);
+}
+
+void Point::AddCoin(engine::Runtime& runtime) { credit(runtime, 1000); }
+void Point::AddCoin2(engine::Runtime& runtime) { credit(runtime, 4000); }
+void Point::AddCoin3(engine::Runtime& runtime) { credit(runtime, 10000); }
+void Point::AddCoin4(engine::Runtime& runtime) { credit(runtime, 6000); }
+void Point::AddRewardCoin(engine::Runtime& runtime) { credit(runtime, 10000); }
+void Point::AddCoin_500000(engine::Runtime& runtime) { credit(runtime, 500000); }
+void Point::AddCoin_2000000(engine::Runtime& runtime) { credit(runtime, 2000000); }
+void Point::AddCoin_5000000(engine::Runtime& runtime) { credit(runtime, 5000000); }
+void Point::Coin_500000(engine::Runtime& runtime) { setTo(runtime, 500000); }
+void Point::Coin_2000000(engine::Runtime& runtime) { setTo(runtime, 2000000); }
+void Point::Coin_5000000(engine::Runtime& runtime) { setTo(runtime, 5000000); }
+
+void Point::AddCoin() { AddCoin(runtime()); }
+void Point::AddCoin2() { AddCoin2(runtime()); }
+void Point::AddCoin3() { AddCoin3(runtime()); }
+void Point::AddCoin4() { AddCoin4(runtime()); }
+void Point::AddRewardCoin() { AddRewardCoin(runtime()); }
+void Point::AddCoin_500000() { AddCoin_500000(runtime()); }
+void Point::AddCoin_2000000() { AddCoin_2000000(runtime()); }
+void Point::AddCoin_5000000() { AddCoin_5000000(runtime()); }
+void Point::Coin_500000() { Coin_500000(runtime()); }
+void Point::Coin_2000000() { Coin_2000000(runtime()); }
+void Point::Coin_5000000() { Coin_5000000(runtime()); }
+
+void Point::ButtonGo1() {
+    NEED(group, pointGroup1);
+    group->setActive(true);
+}
+void Point::ButtonGo2() {
+    NEED(group, pointGroup2);
+    group->setActive(true);
+}
+void Point::ButtonGo3() {
+    NEED(group, pointGroup3);
+    group->setActive(true);
+}
+
+namespace {
+using ButtonOp = void (Point::*)();
+}
+
+ENGINE_CLASS(Point) {
+    c.field("trigerNumber", &Point::trigerNumber)
+        .field("pointGroup1", &Point::pointGroup1)
+        .field("pointGroup2", &Point::pointGroup2)
+        .field("pointGroup3", &Point::pointGroup3)
+        .field("Buttongo1", &Point::Buttongo1)
+        .field("Buttongo2", &Point::Buttongo2)
+        .field("Buttongo3", &Point::Buttongo3)
+        .op("AddCoin", static_cast<ButtonOp>(&Point::AddCoin))
+        .op("AddCoin2", static_cast<ButtonOp>(&Point::AddCoin2))
+        .op("AddCoin3", static_cast<ButtonOp>(&Point::AddCoin3))
+        .op("AddCoin4", static_cast<ButtonOp>(&Point::AddCoin4))
+        .op("AddRewardCoin", static_cast<ButtonOp>(&Point::AddRewardCoin))
+        .op("AddCoin_500000", static_cast<ButtonOp>(&Point::AddCoin_500000))
+        .op("AddCoin_2000000", static_cast<ButtonOp>(&Point::AddCoin_2000000))
+        .op("AddCoin_5000000", static_cast<ButtonOp>(&Point::AddCoin_5000000))
+        .op("Coin_500000", static_cast<ButtonOp>(&Point::Coin_500000))
+        .op("Coin_2000000", static_cast<ButtonOp>(&Point::Coin_2000000))
+        .op("Coin_5000000", static_cast<ButtonOp>(&Point::Coin_5000000))
+        .op("ButtonGo1", &Point::ButtonGo1)
+        .op("ButtonGo2", &Point::ButtonGo2)
+        .op("ButtonGo3", &Point::ButtonGo3);
+}
