@@ -1,0 +1,110 @@
+#include "gameplay/actors/Robto_Player.h"
+
+#include <string>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Quaternion.h"
+#include "packages/traffic/OrbitCamera.h"
+#include "packages/traffic/WalkerCharacter.h"
+#include "packages/traffic/WalkerUserControl.h"
+
+namespace {
+
+constexpr float kRobotCameraDistance = 2.68f;
+constexpr engine::Vector3 kRobotCameraOffset{0.0f, 0.92f, 0.0f};
+constexpr float kOnFootCameraDistance = 3.18f;
+constexpr engine::Vector3 kOnFootCameraOffset{0.0f, 1.66f, 0.0f};
+constexpr float kJetpackYaw = -71.581f;
+constexpr double kFireSeconds = 0.01;
+
+}  // namespace
+
+template <class T>
+T* Robto_Player::partOf(engine::SceneObject& object, const char* field, const char* part) const {
+    if (T* p = object.getComponent<T>()) return p;
+    log().error(std::string("Robto_Player: the object in field ") + field + " (" + object.path() + ") has no " +
+                    part,
+                name());
+    return nullptr;
+}
+
+void Robto_Player::switchTo(engine::SceneObject& target, bool onFoot, float distance, const engine::Vector3& offset) {
+    NEED(mard, Mard);
+    auto* control = partOf<WalkerUserControl>(*mard, "Mard", "WalkerUserControl");
+    if (!control) return;
+    control->setEnabled(onFoot);
+    auto* character = partOf<WalkerCharacter>(*mard, "Mard", "WalkerCharacter");
+    if (!character) return;
+    character->setEnabled(onFoot);
+    NEED(cameraObject, Player_Camer);
+    auto* camera = partOf<OrbitCamera>(*cameraObject, "Player_Camer", "OrbitCamera");
+    if (!camera) return;
+    camera->target = &target;
+    camera->distance = distance;
+    camera->targetOffset = offset;
+}
+
+void Robto_Player::Robot_Button_Func() {
+    NEED(robot, Robot);
+    robot->setActive(true);
+    NEED(place, Robot_Target);
+    robot->transform().setPositionAndRotation(place->transform().position(), place->transform().rotation());
+    switchTo(*robot, false, kRobotCameraDistance, kRobotCameraOffset);
+}
+
+void Robto_Player::Mard_Button_Func() {
+    NEED(robot, Robot);
+    robot->setActive(false);
+    NEED(mard, Mard);
+    switchTo(*mard, true, kOnFootCameraDistance, kOnFootCameraOffset);
+}
+
+void Robto_Player::Fire_True() {
+    fire = true;
+    invoke("Fire_False", kFireSeconds);
+}
+
+void Robto_Player::Fire_False() { fire = false; }
+
+void Robto_Player::JetPack_Trans() {
+    NEED(jet, Jet);
+    NEED(place, Robot_Target);
+    jet->transform().setPositionAndRotation(place->transform().position(),
+                                            engine::Quaternion::euler({0.0f, kJetpackYaw, 0.0f}));
+    Mard_Button_Func();
+}
+
+void Robto_Player::update() {
+    if (fire) {
+        // One press, one shot: the press is used up here, so a stopped clock (whose delayed
+        // clear never falls due) cannot turn it into a stream of copies.
+        fire = false;
+        NEED(shot, Bomb);
+        Bullet = runtime().instantiate(*shot, transform().position(), engine::Quaternion::identity());
+    }
+    engine::SceneObject* flying = Bullet.get();
+    if (!flying) return;
+    NEED(goal, Bomb_Target);
+    engine::Transform& t = flying->transform();
+    t.setPosition(engine::Vector3::moveTowards(t.position(), goal->transform().position(),
+                                               speed * runtime().time().deltaTime()));
+}
+
+ENGINE_CLASS(Robto_Player) {
+    c.field("Robot", &Robto_Player::Robot)
+        .field("Mard", &Robto_Player::Mard)
+        .field("Player_Camer", &Robto_Player::Player_Camer)
+        .field("Robot_Target", &Robto_Player::Robot_Target)
+        .field("Jet", &Robto_Player::Jet)
+        .field("Bomb", &Robto_Player::Bomb)
+        .field("Bomb_Target", &Robto_Player::Bomb_Target)
+        .field("speed", &Robto_Player::speed)
+        .field("fire", &Robto_Player::fire)
+        .field("Bullet", &Robto_Player::Bullet)
+        .op("Robot_Button_Func", &Robto_Player::Robot_Button_Func)
+        .op("Mard_Button_Func", &Robto_Player::Mard_Button_Func)
+        .op("Fire_True", &Robto_Player::Fire_True)
+        .op("Fire_False", &Robto_Player::Fire_False)
+        .op("JetPack_Trans", &Robto_Player::JetPack_Trans);
+}
