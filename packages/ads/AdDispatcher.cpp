@@ -1,0 +1,12 @@
+#include "packages/ads/AdDispatcher.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "packages/ads/AdNetwork.h"
+
+namespace ads {
+
+void AdDispatcher::update() { AdNetwork::of(runtime()).deliver(); }
+
+}  // namespace ads
+
+ENGINE_CLASS_NAMED(ads::AdDispatcher, AdDispatcher, "AdDispatcher") {}
