@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ struct Ending {
     bool (ads::MediationManager::*end)();
     Lines events;
 };
+
+void PrintTo(const Ending& e, std::ostream* os) { *os << e.name; }
 
 class ShownAdEnding : public ::testing::TestWithParam<Ending> {};
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ struct EventLine {
     std::function<void(Game&)> raise;
     const char* line;  // "Info: ..." or "Error: ..."
 };
+
+void PrintTo(const EventLine& e, std::ostream* os) { *os << e.name; }
 
 class EventLog : public ::testing::TestWithParam<EventLine> {};
 

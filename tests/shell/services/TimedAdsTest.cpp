@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,8 @@ struct Schedule {
     bool noAds;
     Events events;  // in the first 300 s
 };
+
+void PrintTo(const Schedule& s, std::ostream* os) { *os << s.name; }
 
 class TimedAdSchedule : public ::testing::TestWithParam<Schedule> {};
 
