@@ -19,6 +19,7 @@ namespace engine {
 
 class SceneObject;
 class Component;
+class Runtime;
 
 // What a field reader needs from the loader: references resolved, errors reported with the file,
 // object and field they belong to.
@@ -28,6 +29,9 @@ public:
     virtual SceneObject* resolveObject(const ValueRef& ref) = 0;
     virtual Component* resolveComponent(const ValueRef& ref, const std::function<bool(Component*)>& fits) = 0;
     virtual void error(const std::string& message) = 0;
+    // The running game whose content is being read, for resources named by a field; nullptr where
+    // values carry no resources (operation arguments, play-script values).
+    virtual Runtime* runtime() { return nullptr; }
 };
 
 // For values that carry no references (operation arguments, play-script values).

@@ -149,6 +149,7 @@ public:
         failed = true;
         b_.error(objectPath_, "field " + field + ": " + message);
     }
+    Runtime* runtime() override { return &b_.runtime_; }
 
 private:
     SceneBuilder& b_;
