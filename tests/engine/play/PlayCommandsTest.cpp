@@ -1,0 +1,85 @@
+#include "engine/play/PlayCommands.h"
+
+#include "engine/play/PlayFixture.h"
+#include "engine/play/PlaySession.h"
+
+using namespace engine;
+using enginetest::journal;
+using enginetest::PlayTest;
+using enginetest::Probe;
+
+namespace {
+
+// Commands a package would add next to its code: a plain one, and a longer name beside it that
+// checks its line and runs a frame.
+[[maybe_unused]] const bool echoAdded = PlayCommands::add(
+    "echo",
+    [](Runtime& rt, const PlayWords& words) -> PlayFailure {
+        if (words.size() < 2) return std::string("nothing to say");
+        for (std::size_t i = 1; i < words.size(); ++i) rt.log().log(words[i]);
+        return std::nullopt;
+    },
+    "echo WORD...", "logs each word");
+
+[[maybe_unused]] const bool echoPingAdded = PlayCommands::add(PlayCommand{
+    "echo ping", "echo ping LABEL", "pings the probe labelled LABEL, then runs a frame",
+    [](const PlayWords& words) -> PlayFailure {
+        return words.size() == 3 ? PlayFailure() : std::string("one label");
+    },
+    [](PlaySession& s, const PlayWords& words) -> PlayFailure {
+        for (Probe* p : s.runtime().findObjectsOfType<Probe>())
+            if (p->label == words[2]) {
+                p->Ping();
+                s.advance(1);
+                return std::nullopt;
+            }
+        return "found no probe " + words[2];
+    }});
+
+}  // namespace
+
+TEST_F(PlayTest, PackageCommandsRunBesideTheEngineOnes) {
+    ASSERT_TRUE(echoAdded && echoPingAdded);
+    PlayResult r = play("echo \"a b\" c\nexpect log \"a b\"\nexpect log c\necho ping menu\nexpect error count 0");
+    ASSERT_TRUE(r.passed()) << r.message;
+    EXPECT_TRUE(journal(rt).has("Ping menu")) << "the longer name wins";
+    EXPECT_EQ(r.frames, 1);
+}
+
+TEST_F(PlayTest, PackageCommandsReportLikeTheEngineOnes) {
+    EXPECT_EQ(play("echo ping nobody").message, "t.play:1: echo ping nobody: found no probe nobody");
+    EXPECT_EQ(play("echo").message, "t.play:1: echo: nothing to say");
+    PlayResult bad = play("echo ping a b");
+    EXPECT_EQ(bad.exitCode(), 2);
+    EXPECT_EQ(bad.message, "t.play:1: echo ping a b: one label (usage: echo ping LABEL)");
+}
+
+TEST(PlayCommands, ANameIsTakenOnce) {
+    auto nothing = [](Runtime&, const PlayWords&) -> PlayFailure { return std::nullopt; };
+    EXPECT_FALSE(PlayCommands::add("wait", nothing));
+    EXPECT_FALSE(PlayCommands::add("echo", nothing));
+    EXPECT_FALSE(PlayCommands::add("", nothing));
+    EXPECT_FALSE(PlayCommands::add(PlayCommand{"never run", "", "", nullptr, nullptr}));
+    EXPECT_EQ(PlayCommands::find({"never", "run"}), nullptr);
+}
+
+TEST(PlayCommands, LookUpTakesTheLongestName) {
+    ASSERT_NE(PlayCommands::find({"echo", "ping", "x"}), nullptr);
+    EXPECT_EQ(PlayCommands::find({"echo", "ping", "x"})->name, "echo ping");
+    EXPECT_EQ(PlayCommands::find({"echo", "pong"})->name, "echo");
+    EXPECT_EQ(PlayCommands::find({"expect", "no", "log", "x"})->name, "expect no log");
+    EXPECT_EQ(PlayCommands::find({"expect"}), nullptr);
+    EXPECT_EQ(PlayCommands::find({}), nullptr);
+}
+
+TEST(PlayCommands, HelpListsEveryCommandWithItsUsage) {
+    std::string help = PlayCommands::helpText();
+    for (const PlayCommand* c : PlayCommands::all()) {
+        std::string firstForm = c->usage.substr(0, c->usage.find('\n'));
+        EXPECT_NE(help.find("  " + firstForm + "\n"), std::string::npos) << c->name;
+    }
+    EXPECT_LT(help.find("  wait S\n  wait N frames\n"), help.find("Commands of the game's packages:"))
+        << "the engine's own come first";
+    EXPECT_NE(help.find("  echo ping LABEL\n      pings the probe labelled LABEL, then runs a frame\n"),
+              std::string::npos);
+}
