@@ -1,8 +1,10 @@
 #include "shell/economy/MoneyManager.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "shell/economy/WalletAmount.h"
 
 void MoneyManager::start() {
@@ -18,8 +20,11 @@ void MoneyManager::AddMoney(int amount) {
     UpdateUI();
 }
 
-void MoneyManager::UpdateUI() {}
+void MoneyManager::UpdateUI() {
+    if (engine::Text* label = moneyText.get()) label->setText("$ " + engine::format::integer(money));
+}
 
 ENGINE_CLASS(MoneyManager) {
-    c.field("money", &MoneyManager::money).op("AddMoney", &MoneyManager::AddMoney).op("UpdateUI", &MoneyManager::UpdateUI);
+    c.field("moneyText", &MoneyManager::moneyText)
+        .field("money", &MoneyManager::money).op("AddMoney", &MoneyManager::AddMoney).op("UpdateUI", &MoneyManager::UpdateUI);
 }

@@ -1,8 +1,10 @@
 #include "shell/economy/Point.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "shell/economy/WalletAmount.h"
 
 int Point::money(engine::Runtime& runtime) { return runtime.shared<Shared>().money; }
@@ -13,6 +15,11 @@ void Point::awake() {
     Shared& shared = runtime().shared<Shared>();
     shared.instance = this;
     shared.money = runtime().prefs().getInt(MONEY_KEY, kStartingMoney);
+}
+
+// Every label shows the amount in the frame after it changed.
+void Point::update() {
+    if (engine::Text* label = moneyText.get()) label->setText(engine::format::integer(money(runtime())));
 }
 
 void Point::UpdateMoney(engine::Runtime& runtime, int value) {
@@ -74,7 +81,8 @@ using ButtonOp = void (Point::*)();
 }
 
 ENGINE_CLASS(Point) {
-    c.field("trigerNumber", &Point::trigerNumber)
+    c.field("moneyText", &Point::moneyText)
+        .field("trigerNumber", &Point::trigerNumber)
         .field("pointGroup1", &Point::pointGroup1)
         .field("pointGroup2", &Point::pointGroup2)
         .field("pointGroup3", &Point::pointGroup3)

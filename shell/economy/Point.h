@@ -6,6 +6,7 @@
 namespace engine {
 class Runtime;
 class SceneObject;
+class Text;
 }  // namespace engine
 
 // The store wallet: one amount for the whole process, kept under "player_money". Every Point loads
@@ -24,6 +25,7 @@ public:
         engine::Handle<Point> instance;
     };
 
+    engine::Handle<engine::Text> moneyText;  // unset on zones and coins
     int trigerNumber = 0;
     engine::Handle<engine::SceneObject> pointGroup1;
     engine::Handle<engine::SceneObject> pointGroup2;
@@ -73,6 +75,7 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
 
 private:
     static void credit(engine::Runtime& runtime, int amount);

@@ -9,6 +9,7 @@
 #include "engine/prefs/TempDir.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "shell/economy/MoneyManager.h"
 #include "shell/economy/Point.h"
 
@@ -17,7 +18,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kCheckpoint = R"({"objects": [
-  {"name": "Money", "components": [{"type": "MoneyManager"}]},
+  {"name": "Money", "components": [{"type": "MoneyManager", "moneyText": "Canvas/Money"}]},
+  {"name": "Canvas", "children": [{"name": "Money", "components": [{"type": "Text", "text": "$ 999"}]}]},
   {"name": "Wallet", "components": [{"type": "Point"}]}]})";
 
 struct CheckpointBuild {
@@ -36,6 +38,7 @@ struct CheckpointBuild {
         rt.advance(1.0f / 60.0f);
     }
     MoneyManager& wallet() { return *rt.findObjectOfType<MoneyManager>(); }
+    std::string shown() { return rt.find("Canvas/Money")->getComponent<Text>()->text(); }
 };
 
 }  // namespace
@@ -49,6 +52,7 @@ TEST(MissionWallet, StartsFromTheStoredAmountBeforeItsFirstFrame) {
         b.wallet().money = -7;
         b.rt.advance(1.0f / 60.0f);
         EXPECT_EQ(b.wallet().GetMoney(), stored.value_or(0));
+        EXPECT_EQ(b.shown(), "$ " + std::to_string(stored.value_or(0)));
     }
 }
 
@@ -57,8 +61,10 @@ TEST(MissionWallet, TwoZonePaymentsAddUpAndAreStoredWithoutTouchingTheStoreWalle
     b.open();
     b.wallet().AddMoney(100);
     EXPECT_EQ(b.rt.prefs().getInt("PlayerMoney"), 100);
+    EXPECT_EQ(b.shown(), "$ 100") << "shown at once";
     b.wallet().AddMoney(50);
     EXPECT_EQ(b.wallet().GetMoney(), 150);
+    EXPECT_EQ(b.shown(), "$ 150");
     EXPECT_EQ(b.rt.prefs().getInt("PlayerMoney"), 150);
     EXPECT_EQ(Point::money(b.rt), 1000);
     EXPECT_FALSE(b.rt.prefs().hasKey("player_money"));
@@ -69,6 +75,19 @@ TEST(MissionWallet, TwoZonePaymentsAddUpAndAreStoredWithoutTouchingTheStoreWalle
     b.rt.prefs().deleteAll();
     b.reload();
     EXPECT_EQ(b.wallet().GetMoney(), 0);
+    EXPECT_EQ(b.shown(), "$ 0");
+}
+
+TEST(MissionWallet, WithoutALabelItStillCountsAndStores) {
+    Runtime rt;
+    rt.content().addScene("Bare", R"({"objects": [{"name": "Money", "components": [{"type": "MoneyManager"}]}]})");
+    rt.scenes().loadScene(0);
+    rt.scenes().processRequests();
+    rt.advance(1.0f / 60.0f);
+    LogCapture log(rt.log());
+    rt.findObjectOfType<MoneyManager>()->AddMoney(100);
+    EXPECT_EQ(rt.prefs().getInt("PlayerMoney"), 100);
+    EXPECT_TRUE(log.entries().empty());
 }
 
 TEST(MissionWallet, APaymentHoldsAtTheEndsOfTheRange) {
@@ -82,6 +101,7 @@ TEST(MissionWallet, APaymentHoldsAtTheEndsOfTheRange) {
     b.wallet().money = INT_MIN + 10;
     b.wallet().AddMoney(-50);
     EXPECT_EQ(b.wallet().GetMoney(), INT_MIN);
+    EXPECT_EQ(b.shown(), "$ -2147483648");
 }
 
 TEST(MissionWallet, EveryPaymentIsWrittenIntoTheSaveFileItself) {

@@ -9,6 +9,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "shell/economy/Point.h"
 
 using namespace engine;
@@ -16,10 +17,14 @@ using namespace engine;
 namespace {
 
 constexpr const char* kWalletScene = R"({"objects": [
-  {"name": "Wallet", "components": [{"type": "Point",
+  {"name": "Wallet", "components": [{"type": "Point", "moneyText": "Canvas/Amount",
      "pointGroup1": "Groups/One", "pointGroup2": "Groups/Two", "pointGroup3": "Groups/Three"}]},
   {"name": "Groups", "children": [
-     {"name": "One", "active": false}, {"name": "Two", "active": false}, {"name": "Three", "active": false}]}]})";
+     {"name": "One", "active": false}, {"name": "Two", "active": false}, {"name": "Three", "active": false}]},
+  {"name": "Canvas", "children": [
+     {"name": "Amount", "components": [{"type": "Text", "text": "0000"}]},
+     {"name": "Amount2", "components": [{"type": "Text"}]}]},
+  {"name": "Wallet2", "components": [{"type": "Point", "moneyText": "Canvas/Amount2"}]}]})";
 
 constexpr const char* kPlainScene = R"({"objects": [{"name": "Ground"}]})";
 
@@ -38,6 +43,8 @@ struct WalletBuild {
         rt.advance(1.0f / 60.0f);
     }
     Point& wallet() { return *rt.findObjectOfType<Point>(); }
+    std::string shown(const char* label = "Canvas/Amount") { return rt.find(label)->getComponent<Text>()->text(); }
+    void frame() { rt.advance(1.0f / 60.0f); }
     int money() { return Point::money(rt); }
     int stored() { return rt.prefs().getInt("player_money", -1); }
     void press(const std::string& op) {
@@ -153,19 +160,43 @@ TEST(StoreWallet, EveryPointCreatedReloadsTheStoredAmountAndBecomesTheInstance) 
     WalletBuild b;
     b.open(0);
     EXPECT_EQ(b.money(), 1000);
-    EXPECT_EQ(Point::instance(b.rt).get(), &b.wallet());
+    EXPECT_EQ(Point::instance(b.rt).get(), b.rt.find("Wallet2")->getComponent<Point>()) << "the one created last";
     Point::AddCoin2(b.rt);
     b.open(1);
     b.open(2);
     EXPECT_EQ(b.money(), 5000);
-    EXPECT_EQ(Point::instance(b.rt).get(), &b.wallet());
+    EXPECT_EQ(b.shown(), "5000");
+    EXPECT_EQ(Point::instance(b.rt).get(), b.rt.find("Wallet2")->getComponent<Point>());
 
     // A second Point in the same scene loads too, and takes over as the instance.
     b.rt.prefs().setInt("player_money", 42);
     SceneObject& coin = b.rt.createObject("Coin");
-    Point* second = coin.addComponent<Point>();
+    Point* coinPoint = coin.addComponent<Point>();
     EXPECT_EQ(b.money(), 42);
-    EXPECT_EQ(Point::instance(b.rt).get(), second);
+    EXPECT_EQ(Point::instance(b.rt).get(), coinPoint);
+}
+
+TEST(StoreWallet, EveryLabelShowsThePlainAmountFromTheNextFrame) {
+    WalletBuild b;
+    b.open(0);
+    EXPECT_EQ(b.shown(), "1000");
+    EXPECT_EQ(b.shown("Canvas/Amount2"), "1000");
+    Point::AddCoin2(b.rt);
+    EXPECT_EQ(b.shown(), "1000");
+    b.frame();
+    EXPECT_EQ(b.shown(), "5000");
+    EXPECT_EQ(b.shown("Canvas/Amount2"), "5000");
+    Point::UpdateMoney(b.rt, 12345678);
+    b.frame();
+    EXPECT_EQ(b.shown(), "12345678") << "no grouping";
+    Point::UpdateMoney(b.rt, -5);
+    b.frame();
+    EXPECT_EQ(b.shown(), "-5");
+    b.wallet().setEnabled(false);
+    Point::UpdateMoney(b.rt, 7);
+    b.frame();
+    EXPECT_EQ(b.shown("Canvas/Amount2"), "7");
+    EXPECT_EQ(b.shown(), "-5") << "a disabled wallet leaves its label";
 }
 
 TEST(StoreWallet, AfterAllKeysAreDeletedTheOldAmountHoldsUntilTheNextPoint) {
