@@ -4,6 +4,8 @@
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
 
 namespace engine::builtin {
 
@@ -75,6 +77,21 @@ PlayFailure runCall(PlaySession& s, const PlayWords& w) {
     const OperationInfo* info = t.component->classInfo() ? t.component->classInfo()->operation(t.member) : nullptr;
     if (!info) return "unknown operation " + w[2];
     info->call(*t.component, argument);
+    return std::nullopt;
+}
+
+// A scene of the build by index (a whole number) or by name, loaded as the game loads one: the load
+// happens at the end of the frame this command runs, and the new scene starts in the next frame.
+PlayFailure runLoad(PlaySession& s, const PlayWords& w) {
+    Runtime& rt = s.runtime();
+    if (std::optional<int> index = playtext::integer(w[1])) {
+        if (*index < 0 || *index >= rt.content().sceneCount()) return "no scene with build index " + w[1];
+        rt.scenes().loadScene(*index);
+    } else {
+        if (rt.content().indexOf(w[1]) < 0) return "no scene " + w[1] + " in the build";
+        rt.scenes().loadScene(w[1]);
+    }
+    s.advance(1);
     return std::nullopt;
 }
 
@@ -155,6 +172,9 @@ std::vector<PlayCommand> settingCommands() {
                    "runs a registered operation of the object's component at once, as a scene button would "
                    "(SceneObject.SetActive true|false shows or hides)",
                    checkCall, runCall});
+    out.push_back({"load", "load INDEX|NAME",
+                   "loads a scene of the build by index or name and runs the frame that carries the load out",
+                   [](const PlayWords& w) { return wordCount(w, 2, 2); }, runLoad});
     return out;
 }
 

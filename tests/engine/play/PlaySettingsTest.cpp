@@ -71,3 +71,18 @@ TEST_F(PlayTest, CallOnAnObjectWithoutTheComponentFails) {
     EXPECT_EQ(play("call Crate Probe.Ping").message, "t.play:1: call Crate Probe.Ping: no component Probe on Crate");
     EXPECT_EQ(play("call Nowhere Probe.Ping").message, "t.play:1: call Nowhere Probe.Ping: no object Nowhere");
 }
+
+TEST_F(PlayTest, LoadOpensASceneByIndexOrNameInOneFrame) {
+    PlayResult r = play("load 1\nexpect scene name Second\nexpect active Gate\nload Start\nexpect scene index 0\n"
+                        "load \"Second\"\nexpect missing Crate");
+    ASSERT_TRUE(r.passed()) << r.message;
+    EXPECT_EQ(r.frames, 3);
+}
+
+TEST_F(PlayTest, LoadOfASceneOutsideTheBuildFails) {
+    EXPECT_EQ(play("load 2").message, "t.play:1: load 2: no scene with build index 2");
+    EXPECT_EQ(play("load -1").message, "t.play:1: load -1: no scene with build index -1");
+    EXPECT_EQ(play("load Third").message, "t.play:1: load Third: no scene Third in the build");
+    EXPECT_EQ(play("load").status, PlayResult::Status::BadScript);
+    EXPECT_EQ(rt.scenes().activeScene().name, "Start");
+}
