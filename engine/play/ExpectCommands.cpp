@@ -111,7 +111,7 @@ PlayFailure runPosition(PlaySession& s, const PlayWords& w) {
     double have[3] = {p.x, p.y, p.z};
     for (int i = 0; i < 3; ++i)
         if (!(std::fabs(have[i] - want[i]) <= tolerance))
-            return found("(" + playtext::shown(p.x) + ", " + playtext::shown(p.y) + ", " + playtext::shown(p.z) + ")");
+            return found(Value(ValueList{p.x, p.y, p.z}).toString());
     return std::nullopt;
 }
 

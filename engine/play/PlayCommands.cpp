@@ -12,6 +12,27 @@ namespace engine {
 namespace {
 // Names have at most this many words ("expect no log").
 constexpr std::size_t kMaxNameWords = 3;
+constexpr std::size_t kHelpWidth = 100;
+
+// The text in lines of at most kHelpWidth characters (a longer word stands alone), each indented.
+std::string wrapped(const std::string& text, const std::string& indent) {
+    std::string out;
+    std::string line = indent;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        std::string word = text.substr(start, end - start);
+        start = end + 1;
+        if (word.empty()) continue;
+        if (line.size() > indent.size() && line.size() + 1 + word.size() > kHelpWidth) {
+            out += line + "\n";
+            line = indent;
+        }
+        line += (line.size() > indent.size() ? " " : "") + word;
+    }
+    return out + line + "\n";
+}
 }  // namespace
 
 struct PlayCommands::Table {
@@ -82,7 +103,7 @@ std::string PlayCommands::helpText() {
             out += "  " + usage.substr(start, end - start) + "\n";
             start = end + 1;
         }
-        if (!c.help.empty()) out += "      " + c.help + "\n";
+        if (!c.help.empty()) out += wrapped(c.help, "      ");
     };
     for (const PlayCommand* c : t.builtinOrder) describe(*c);
     bool first = true;

@@ -31,6 +31,9 @@ bool PlayScript::splitWords(std::string_view line, PlayWords& out, std::string& 
                 quoted = !quoted;
             } else if (quoted && c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
                 word += line[i++];
+            } else if (quoted && c == '\\' && i < line.size() && line[i] == 'n') {
+                word += '\n';
+                ++i;
             } else {
                 word += c;
             }

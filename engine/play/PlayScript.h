@@ -10,7 +10,7 @@ using PlayWords = std::vector<std::string>;
 
 // One command of a play script: its line number, its text as written, and its words. A word in
 // double quotes is kept whole, quotes removed ("$ 150" is one word); inside quotes \" and \\ stand
-// for a quote and a backslash.
+// for a quote and a backslash, \n for a line break.
 struct PlayLine {
     int number = 0;
     std::string text;

@@ -1,4 +1,5 @@
 #include "engine/play/PlayFixture.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using enginetest::PlayTest;
@@ -80,4 +81,13 @@ TEST_F(PlayTest, OpenedAddressesAndQuitAreTracedOnce) {
     EXPECT_EQ(trace, (std::vector<std::string>{"url https://example.org/a", "quit "}));
     EXPECT_EQ(play("expect url \"https://example.org/b\"").message,
               "t.play:1: expect url \"https://example.org/b\": found \"https://example.org/a\"");
+}
+
+TEST_F(PlayTest, TextIsReadFromTheLabelOnTheObject) {
+    SceneObject& label = rt.createObject("Label");
+    ASSERT_NE(label.addComponent("RectTransform"), nullptr);
+    label.addComponent<Text>()->setText("$ 150");
+    EXPECT_PLAYS(play("expect text Label = \"$ 150\""));
+    label.getComponent<Text>()->setText("Line one\nline two");
+    EXPECT_PLAYS(play(R"(expect text Label = "Line one\nline two")"));
 }

@@ -30,6 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SplitCase{R"(expect log "")", {"expect", "log", ""}},
                     SplitCase{R"(expect log "say \"hi\" \\o/")", {"expect", "log", R"(say "hi" \o/)"}},
                     SplitCase{R"(expect log "a\b")", {"expect", "log", R"(a\b)"}},
+                    SplitCase{R"(expect text T = "one\ntwo" \n)", {"expect", "text", "T", "=", "one\ntwo", R"(\n)"}},
                     SplitCase{R"(call "Rove Divi"/Gate Probe.Ping)", {"call", "Rove Divi/Gate", "Probe.Ping"}},
                     SplitCase{"wait 1 # let the fade finish", {"wait", "1"}},
                     SplitCase{R"(expect text Score = "#1 # not a comment")", {"expect", "text", "Score", "=",
