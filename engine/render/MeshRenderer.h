@@ -1,0 +1,9 @@
+#pragma once
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// Draws the mesh of the object's MeshFilter with the renderer's materials.
+class MeshRenderer : public Renderer {};
+
+}  // namespace engine

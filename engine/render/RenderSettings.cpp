@@ -1,0 +1,9 @@
+#include "engine/render/RenderSettings.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::of(Runtime& runtime) { return runtime.shared<RenderSettings>(); }
+
+}  // namespace engine
