@@ -98,6 +98,8 @@ void AdsManager::ShowRewardedAd(std::function<void()> reward) {
     else LoadRewarded();
 }
 
+void AdsManager::ShowRewardedAd() { ShowRewardedAd([] {}); }
+
 void AdsManager::ShowBanner() {
     if (!manager) return;
     attachBannerHandlers();
@@ -192,5 +194,7 @@ void AdsManager::BannerAdFailedToLoad(const std::string& message) {
 void AdsManager::BannerAdClicked() { log().log("Banner ad was clicked", name()); }
 
 ENGINE_CLASS(AdsManager) {
-    c.op("ShowInterstitial", &AdsManager::ShowInterstitial).op("ShowBanner", &AdsManager::ShowBanner);
+    c.op("ShowInterstitial", &AdsManager::ShowInterstitial)
+        .op("ShowRewardedAd", static_cast<void (AdsManager::*)()>(&AdsManager::ShowRewardedAd))
+        .op("ShowBanner", &AdsManager::ShowBanner);
 }

@@ -29,6 +29,8 @@ public:
     // Keeps the reward for when the user earns it, then shows a ready rewarded ad, or asks for
     // one to load.
     void ShowRewardedAd(std::function<void()> reward);
+    // The same for a scene binding, which has no reward of its own to give.
+    void ShowRewardedAd();
     // Loads the standard banner, which shows at the top centre once it has loaded.
     void ShowBanner();
 

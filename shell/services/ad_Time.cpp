@@ -3,19 +3,20 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/ui/Text.h"
 #include "shell/services/AdsManager.h"
 
 void ad_Time::start() { invoke("Text_Ads_Time", kFirstNotice); }
 
 void ad_Time::Text_Ads_Time() {
     NEED(notice, txt);
-    notice->setActive(true);
+    notice->object().setActive(true);
     invoke("Ads_Time", kNoticeShown);
 }
 
 void ad_Time::Ads_Time() {
     NEED(notice, txt);
-    notice->setActive(false);
+    notice->object().setActive(false);
     invoke("Text_Ads_Time", kBetweenNotices);
     if (runtime().prefs().hasKey("noAds")) return;
     if (AdsManager* ads = AdsManager::Instance(runtime()).get()) ads->ShowInterstitial();

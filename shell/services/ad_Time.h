@@ -3,7 +3,7 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
-class SceneObject;
+class Text;
 }
 
 // A timed ad notice: 90 s into the scene the notice shows for 3.5 s, then an interstitial is asked
@@ -14,7 +14,7 @@ public:
     static constexpr double kNoticeShown = 3.5;
     static constexpr double kBetweenNotices = 90.0;
 
-    engine::Handle<engine::SceneObject> txt;  // the notice's text; its object is the notice
+    engine::Handle<engine::Text> txt;  // the notice's text; its object is the notice
 
     void Text_Ads_Time();
     void Ads_Time();

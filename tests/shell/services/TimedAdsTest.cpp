@@ -17,7 +17,8 @@ namespace {
 constexpr const char* kMenu = R"({"objects": [{"name": "Ads", "components": [{"type": "AdsManager"}]}]})";
 constexpr const char* kAdTime = R"({"objects": [
   {"name": "Timer", "components": [{"type": "ad_Time", "txt": "Canvas/Notice"}]},
-  {"name": "Canvas", "children": [{"name": "Notice", "active": false}]}]})";
+  {"name": "Canvas", "children": [{"name": "Notice", "active": false,
+     "components": [{"type": "Text", "text": "An ad comes up in a moment"}]}]}]})";
 constexpr const char* kTimeAds = R"({"objects": [
   {"name": "Timer", "components": [{"type": "TimeAds", "Time_Ads": "Canvas/Notice"}]},
   {"name": "Canvas", "children": [{"name": "Notice", "active": false}]}]})";
