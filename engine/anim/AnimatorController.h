@@ -61,6 +61,8 @@ struct AnimatorTransition {
 //                     {"from": "Jump", "to": "Idle", "exitTime": 1}]}
 // Condition modes: "if" and "ifNot" (bools, triggers), "greater" and "less" (numbers), "equals"
 // and "notEqual" (ints). The default state is the first one unless named.
+// A component field of type std::shared_ptr<...> of this class reads from content once the
+// registration's file includes engine/scene/Resources.h.
 class AnimatorController {
 public:
     static constexpr const char* kResourceKind = "animator";

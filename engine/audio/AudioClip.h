@@ -11,6 +11,8 @@ class ResourceReader;
 // A sound: its name and length in seconds. Nothing is decoded or heard; sources only keep the clock.
 // As a resource: content/resources/NAME.json {"kind": "audio", "length": 2.5}; inline in a field:
 // {"name": "Step", "length": 0.4}.
+// A component field of type std::shared_ptr<...> of this class reads from content once the
+// registration's file includes engine/scene/Resources.h.
 class AudioClip {
 public:
     static constexpr const char* kResourceKind = "audio";

@@ -21,6 +21,8 @@ class ResourceReader;
 // As a resource: content/resources/NAME.json
 //   {"kind": "material", "shader": "Standard", "colors": {"_Color": [1, 0, 0]},
 //    "floats": {"_Rotation": 0}, "textures": {"_MainTex": "Bricks"}, "renderQueue": 3000}
+// A component field of type std::shared_ptr<...> of this class reads from content once the
+// registration's file includes engine/scene/Resources.h.
 class Material {
 public:
     static constexpr const char* kResourceKind = "material";
