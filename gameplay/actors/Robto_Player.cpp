@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/math/Quaternion.h"
@@ -16,6 +17,7 @@ constexpr engine::Vector3 kRobotCameraOffset{0.0f, 0.92f, 0.0f};
 constexpr float kOnFootCameraDistance = 3.18f;
 constexpr engine::Vector3 kOnFootCameraOffset{0.0f, 1.66f, 0.0f};
 constexpr float kJetpackYaw = -71.581f;
+constexpr double kJumpSeconds = 1.0;
 constexpr double kFireSeconds = 0.01;
 
 }  // namespace
@@ -59,6 +61,23 @@ void Robto_Player::Mard_Button_Func() {
     NEED(mard, Mard);
     switchTo(*mard, true, kOnFootCameraDistance, kOnFootCameraOffset);
 }
+
+bool Robto_Player::setJump(bool jumping) {
+    auto* robot = need(Robot, "Robot");
+    if (!robot) return false;
+    auto* animator = partOf<engine::Animator>(*robot, "Robot", "Animator");
+    if (!animator) return false;
+    animator->setBool("Jump_Robot", jumping);
+    return true;
+}
+
+void Robto_Player::Robot_Jump() {
+    // Each press clears its own jump a second later, so a second press within that second is cut
+    // short by the first one's clear.
+    if (setJump(true)) invoke("Robot_Jump_False", kJumpSeconds);
+}
+
+void Robto_Player::Robot_Jump_False() { setJump(false); }
 
 void Robto_Player::Fire_True() {
     fire = true;
@@ -104,6 +123,8 @@ ENGINE_CLASS(Robto_Player) {
         .field("Bullet", &Robto_Player::Bullet)
         .op("Robot_Button_Func", &Robto_Player::Robot_Button_Func)
         .op("Mard_Button_Func", &Robto_Player::Mard_Button_Func)
+        .op("Robot_Jump", &Robto_Player::Robot_Jump)
+        .op("Robot_Jump_False", &Robto_Player::Robot_Jump_False)
         .op("Fire_True", &Robto_Player::Fire_True)
         .op("Fire_False", &Robto_Player::Fire_False)
         .op("JetPack_Trans", &Robto_Player::JetPack_Trans);

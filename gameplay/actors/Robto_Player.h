@@ -7,12 +7,12 @@ namespace engine {
 class SceneObject;
 }
 
-// Robot mode: the on-foot player switches into the robot and back, the robot fires shots at a
-// fixed point, and the jetpack is set down. All operations but the shots' flight are
+// Robot mode: the on-foot player switches into the robot and back, the robot jumps and fires
+// shots at a fixed point, and the jetpack is set down. All operations but the shots' flight are
 // bound to on-screen buttons.
 class Robto_Player : public engine::Component {
 public:
-    engine::Handle<engine::SceneObject> Robot;
+    engine::Handle<engine::SceneObject> Robot;         // its animator has the bool "Jump_Robot"
     engine::Handle<engine::SceneObject> Mard;          // the on-foot character: user control and character
     engine::Handle<engine::SceneObject> Player_Camer;  // carries the orbit camera
     engine::Handle<engine::SceneObject> Robot_Target;  // where the robot and the jetpack are placed
@@ -26,6 +26,8 @@ public:
 
     void Robot_Button_Func();
     void Mard_Button_Func();
+    void Robot_Jump();
+    void Robot_Jump_False();
     void Fire_True();
     void Fire_False();
     void JetPack_Trans();
@@ -37,6 +39,8 @@ private:
     // Turns the on-foot character's control and character components on or off, then points
     // the orbit camera at the new target. Stops with a log line at a missing part.
     void switchTo(engine::SceneObject& target, bool onFoot, float distance, const engine::Vector3& offset);
+    // Sets the robot's "Jump_Robot"; false with a log line when the robot or its animator is missing.
+    bool setJump(bool jumping);
     // The component of an object a field refers to; nullptr with a log line when it has none.
     template <class T>
     T* partOf(engine::SceneObject& object, const char* field, const char* part) const;

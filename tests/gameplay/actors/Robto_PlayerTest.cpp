@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Content.h"
@@ -23,7 +24,8 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Player", "position": [0, 1, 0], "rotation": [0, 90, 0], "components": [{"type": "Robto_Player",
      "Robot": "Robot", "Mard": "Mard", "Player_Camer": "PlayerCamera", "Robot_Target": "RobotPlace",
      "Jet": "Jet", "Bomb": "Bomb", "Bomb_Target": "BombTarget", "speed": 10}]},
-  {"name": "Robot", "tag": "MyRobot", "active": false, "position": [-3, 0, -3]},
+  {"name": "Robot", "tag": "MyRobot", "active": false, "position": [-3, 0, -3],
+     "components": [{"type": "Animator"}]},
   {"name": "Mard", "tag": "dambul", "position": [1, 0, 1],
      "components": [{"type": "WalkerUserControl"}, {"type": "WalkerCharacter"}]},
   {"name": "PlayerCamera", "components": [{"type": "OrbitCamera", "target": "Mard", "distance": 3.18,
@@ -74,6 +76,7 @@ struct RobotScene {
         ASSERT_NE(info, nullptr) << op;
         info->call(robot(), Value());
     }
+    bool jumping() { return obj("Robot").getComponent<Animator>()->getBool("Jump_Robot"); }
     int errors() const { return static_cast<int>(logs.lines(LogLevel::Error).size()); }
 };
 
@@ -216,6 +219,64 @@ TEST(RobotMode, ACharacterWithoutItsControlIsReportedAndLeftAsItWas) {
     std::vector<std::string> errors = s.logs.lines(LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_NE(errors[0].find("WalkerUserControl"), std::string::npos) << errors[0];
+}
+
+// ---- Jumps ----
+
+TEST(RobotJump, APressJumpsForOneSecond) {
+    RobotScene s;
+    s.call("Robot_Button_Func");
+    s.call("Robot_Jump");
+    EXPECT_TRUE(s.jumping());
+    s.frames(49);
+    EXPECT_TRUE(s.jumping()) << "at 0.98 s";
+    s.frames(1);
+    EXPECT_FALSE(s.jumping()) << "at 1 s";
+}
+
+TEST(RobotJump, OverlappingPressesAreEachClearedASecondAfterThemselves) {
+    // Presses at 0, 0.5 and 1.2 s: the first press's clear ends the second press's jump at 1 s,
+    // and the second press's clear at 1.5 s ends the third press's jump early.
+    struct Step {
+        int frames;  // 0.02 s each
+        bool press;
+        bool jumping;  // after the frames and the press
+    };
+    const Step steps[] = {{0, true, true},   {25, true, true},  {24, false, true}, {1, false, false},
+                          {10, true, true},  {14, false, true}, {1, false, false}, {34, false, false},
+                          {1, false, false}, {10, false, false}};
+    RobotScene s;
+    s.call("Robot_Button_Func");
+    float t = 0.0f;
+    for (const Step& step : steps) {
+        s.frames(step.frames);
+        t += 0.02f * static_cast<float>(step.frames);
+        if (step.press) s.call("Robot_Jump");
+        EXPECT_EQ(s.jumping(), step.jumping) << "at " << t << " s";
+    }
+}
+
+TEST(RobotJump, WhileTheClockIsStoppedTheJumpStaysOn) {
+    RobotScene s;
+    s.call("Robot_Button_Func");
+    s.rt.time().setTimeScale(0.0f);
+    s.call("Robot_Jump");
+    s.frames(120);
+    EXPECT_TRUE(s.jumping());
+    s.rt.time().setTimeScale(1.0f);
+    s.frames(50);
+    EXPECT_FALSE(s.jumping());
+}
+
+TEST(RobotJump, ARobotWithoutItsAnimatorIsReportedAndNoClearIsScheduled) {
+    RobotScene s;
+    s.rt.destroy(*s.obj("Robot").getComponent<Animator>());
+    s.frames(1);
+    s.call("Robot_Jump");
+    EXPECT_FALSE(s.robot().isInvoking("Robot_Jump_False"));
+    std::vector<std::string> errors = s.logs.lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Animator"), std::string::npos) << errors[0];
 }
 
 // ---- Shots ----
