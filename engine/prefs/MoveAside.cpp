@@ -33,8 +33,10 @@ int renameNoReplace(const std::string& from, const std::string& to) {
 MovedAside moveAside(const std::string& path) {
     MovedAside result;
     for (int n = 0; n < kMaxAttempts; ++n) {
-        std::string destination = path + ".damaged";
-        if (n > 0) destination += "." + std::to_string(n);
+        // Appended piece by piece: GCC 12 warns falsely about `"." + std::string` at -O3.
+        std::string destination = path;
+        destination.append(".damaged");
+        if (n > 0) destination.append(".").append(std::to_string(n));
         if (exists(destination)) continue;
         const int err = renameNoReplace(path, destination);
         if (err == EEXIST) continue;

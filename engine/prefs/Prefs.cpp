@@ -31,7 +31,12 @@ bool exists(const std::string& path) {
 }
 
 std::string inQuotes(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('"');
+    quoted.append(text);
+    quoted.push_back('"');
+    return quoted;
 }
 
 // Errors that say something about the moment (another process, memory, a full disk) rather than about the
