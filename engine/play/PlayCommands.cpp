@@ -39,7 +39,10 @@ struct PlayCommands::Table {
     std::map<std::string, std::unique_ptr<PlayCommand>, std::less<>> byName;
     std::vector<const PlayCommand*> builtinOrder;  // the engine's own, in the order the help shows them
 
+    std::vector<std::string> refused;
+
     bool insert(PlayCommand command) {
+        if (!command.name.empty() && command.run && byName.count(command.name)) refused.push_back(command.name);
         if (command.name.empty() || !command.run || byName.count(command.name)) return false;
         std::string name = command.name;
         byName.emplace(std::move(name), std::make_unique<PlayCommand>(std::move(command)));
@@ -118,4 +121,8 @@ std::string PlayCommands::helpText() {
     return out;
 }
 
+}  // namespace engine
+
+namespace engine {
+std::vector<std::string> PlayCommands::refusedNames() { return table().refused; }
 }  // namespace engine

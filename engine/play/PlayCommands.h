@@ -51,6 +51,9 @@ public:
     static std::vector<const PlayCommand*> all();
     // The usage of every command, for --help.
     static std::string helpText();
+    // Names whose registration was refused because the name was taken: two packages claiming one
+    // command would leave one of them silently unused.
+    static std::vector<std::string> refusedNames();
 
 private:
     struct Table;

@@ -54,6 +54,12 @@ TEST_F(PlayTest, PackageCommandsReportLikeTheEngineOnes) {
     EXPECT_EQ(bad.message, "t.play:1: echo ping a b: one label (usage: echo ping LABEL)");
 }
 
+// Packages register their commands from static initialisers; a name claimed twice would leave one
+// package's command silently unused. (Before ANameIsTakenOnce, which is refused on purpose.)
+TEST(PlayCommands, NoPackageClaimsANameAlreadyTaken) {
+    EXPECT_EQ(PlayCommands::refusedNames(), std::vector<std::string>{});
+}
+
 TEST(PlayCommands, ANameIsTakenOnce) {
     auto nothing = [](Runtime&, const PlayWords&) -> PlayFailure { return std::nullopt; };
     EXPECT_FALSE(PlayCommands::add("wait", nothing));
