@@ -82,7 +82,10 @@ public:
             return FieldTraits<V>::read(v, static_cast<T*>(self)->*member, ctx);
         };
         f.copy = [member](const void* src, void* dst) {
-            static_cast<T*>(dst)->*member = static_cast<const T*>(src)->*member;
+            const V& from = static_cast<const T*>(src)->*member;
+            V& to = static_cast<T*>(dst)->*member;
+            if constexpr (requires { FieldTraits<V>::copy(from, to); }) FieldTraits<V>::copy(from, to);
+            else to = from;
         };
         f.remap = [member](void* self, const Remap& remap) {
             FieldTraits<V>::remap(static_cast<T*>(self)->*member, remap);

@@ -81,6 +81,8 @@ struct FieldTraits<EventOf<Args...>> {
         return readBoundCalls(v, out.bound_, ctx);
     }
     static void remap(EventOf<Args...>& e, const Remap& remap) { remapBoundCalls(e.bound_, remap); }
+    // A copy takes the calls bound in the scene, never the run-time listeners of the original.
+    static void copy(const EventOf<Args...>& from, EventOf<Args...>& to) { to.bound_ = from.bound_; }
     static Value get(const EventOf<Args...>& e) { return boundCallsValue(e.bound_); }
 };
 

@@ -246,6 +246,8 @@ void Runtime::destroyNow(SceneObject& object) {
     std::vector<Handle<Component>> comps;
     for (const auto& h : subtree)
         if (SceneObject* o = h.get()) {
+            // From here on nothing can leave the subtree or join it, so the list stays the truth.
+            o->destroying_ = true;
             o->destroyAt_ = o->destroyAt_ >= 0.0 ? o->destroyAt_ : time_.time_;
             for (const auto& c : o->components_)
                 if (c.get() != o->transform_) comps.emplace_back(c.get());
@@ -310,6 +312,11 @@ void Runtime::destroyScene(SceneId scene) {
 SceneId Runtime::activeSceneId() const { return scenes_->activeSceneId(); }
 
 SceneObject& Runtime::createObject(std::string name, Transform* parent) {
+    if (parent && parent->object().beingDestroyed()) {
+        log_.error("cannot add " + name + " under " + parent->object().path() + " while it is being destroyed",
+                   parent->object().name());
+        parent = nullptr;
+    }
     SceneObject& o = newObject(std::move(name), parent ? parent->object().scene() : activeSceneId());
     if (parent) o.transform().setParent(parent, false);
     return o;
@@ -319,6 +326,8 @@ SceneObject& Runtime::createObject(std::string name, Transform* parent) {
 
 SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
                                std::unordered_map<Object*, Object*>& map, std::vector<Component*>& born) {
+    // Taken before the copy is linked in: a copy made under its own original must not copy itself.
+    const std::vector<Transform*> originalChildren = original.transform_->children_;
     SceneId scene = parent ? parent->object().scene() : activeSceneId();
     SceneObject& copy = newObject(original.name_, scene);
     copy.tag_ = original.tag_;
@@ -349,13 +358,18 @@ SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
         attachComponent(copy, std::move(dup), false);
         born.push_back(raw);
     }
-    for (Transform* child : original.transform_->children_)
-        copyTree(child->object(), copy.transform_, map, born);
+    for (Transform* child : originalChildren) copyTree(child->object(), copy.transform_, map, born);
     return &copy;
 }
 
 SceneObject* Runtime::copyOf(const SceneObject& original, Transform* parent,
                               const std::function<void(SceneObject&)>& place) {
+    if (parent && parent->object().beingDestroyed()) {
+        log_.error("cannot copy " + original.name() + " under " + parent->object().path() +
+                       " while it is being destroyed",
+                   parent->object().name());
+        parent = nullptr;
+    }
     std::unordered_map<Object*, Object*> map;
     std::vector<Component*> born;
     SceneObject* copy = copyTree(original, parent, map, born);

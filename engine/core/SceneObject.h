@@ -35,6 +35,9 @@ public:
     bool isTemplate() const { return scene_ == kTemplateScene; }
     SceneId scene() const { return scene_; }
     bool destroyRequested() const { return destroyAt_ >= 0.0; }
+    // True while the object's destruction runs its callbacks: it can then be neither moved nor given
+    // new children.
+    bool beingDestroyed() const { return destroying_; }
 
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }
@@ -113,6 +116,7 @@ private:
     bool active_ = true;
     SceneId scene_ = kNoScene;
     double destroyAt_ = -1.0;
+    bool destroying_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
     std::list<std::unique_ptr<SceneObject>>::iterator self_;

@@ -162,9 +162,18 @@ void Scheduler::resumeSequences(double now, double unscaledNow, std::uint64_t fr
         if (frame < r.minFrame) continue;
         auto& p = r.stack.back().promise();
         bool ready;
-        if (p.waitKind == Sequence::WaitKind::Until) ready = !p.until || p.until();
-        else ready = (r.realtime ? unscaledNow : now) + kDueTolerance >= r.resumeAt;
-        if (r.stopped) continue;  // the condition itself may hide the owner
+        if (p.waitKind == Sequence::WaitKind::Until) {
+            // The condition may hide its own object: its frame must outlive the call.
+            r.running = true;
+            ready = !p.until || p.until();
+            r.running = false;
+        } else {
+            ready = (r.realtime ? unscaledNow : now) + kDueTolerance >= r.resumeAt;
+        }
+        if (r.stopped) {
+            destroyFrames(r);
+            continue;
+        }
         if (ready) step(r, now, unscaledNow, frame);
     }
     --resumeDepth_;

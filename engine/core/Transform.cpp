@@ -85,6 +85,12 @@ void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
+    if (object().beingDestroyed() || (parent && parent->object().beingDestroyed())) {
+        runtime().log().error("cannot move " + object().path() + (parent ? " under " + parent->object().path() : "") +
+                                  " while it is being destroyed",
+                              object().name());
+        return;
+    }
     if (parent && (parent == this || parent->isChildOf(*this))) {
         runtime().log().error("cannot move " + object().path() + " under its own child " + parent->object().path(),
                               object().name());

@@ -66,8 +66,10 @@ const SceneInfo& SceneManager::activeScene() const {
 }
 
 void SceneManager::processRequests() {
+    // Loads asked for while these run (in awake, onEnable, onDestroy ...) wait for the next call.
+    const std::size_t asked = requests_.size();
     std::size_t done = 0;
-    for (; done < requests_.size(); ++done) {
+    for (; done < asked; ++done) {
         const Request& r = requests_[done];
         if (r.async && !r.async->allowSceneActivation) break;  // held: later loads wait behind it
         Request copy = r;
@@ -78,15 +80,15 @@ void SceneManager::processRequests() {
 }
 
 void SceneManager::perform(const Request& r) {
-    if (r.mode == LoadMode::Single) {
-        std::vector<SceneInfo> old;
-        old.swap(loaded_);
-        for (const SceneInfo& s : old) runtime_.destroyScene(s.id);
-    }
     Content& content = runtime_.content();
     SceneInfo info{nextId_++, content.sceneName(r.buildIndex), r.buildIndex};
+    // The new scene is open (and active) before the old ones go, so whatever their onDestroy makes
+    // belongs to it.
+    std::vector<SceneInfo> old;
+    if (r.mode == LoadMode::Single) old.swap(loaded_);
     loaded_.push_back(info);
     if (r.mode == LoadMode::Single || loaded_.size() == 1) active_ = loaded_.size() - 1;
+    for (const SceneInfo& s : old) runtime_.destroyScene(s.id);
     SceneBuilder builder(runtime_, content.sceneFile(r.buildIndex), info.id);
     if (const Value* d = content.sceneDescription(r.buildIndex)) builder.buildScene(*d);
     runtime_.trace().emit("scene", "loaded " + info.name + " (index " + std::to_string(info.buildIndex) + ")");
