@@ -84,3 +84,16 @@ TEST(Loading, TheLoadIsAsynchronousAndWaitsForTheFrameEnd) {
     EXPECT_EQ(rt.scenes().activeScene().name, "Arabian_City");
     EXPECT_EQ(rt.find("Router"), nullptr);
 }
+
+TEST(Loading, AnUnsetButtonSkipsTheStepWithTheEnginesError) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    rt.content().addScene("Loading", R"({"objects": [{"name": "Router", "components": [{"type": "LoadMianqamic"}]}]})");
+    rt.content().addScene("Arabian_City", R"({"objects": []})");
+    rt.scenes().loadScene(0);
+    rt.scenes().processRequests();
+    for (int i = 0; i < 3; ++i) rt.advance(0.02f);
+    EXPECT_EQ(rt.scenes().activeScene().name, "Loading");
+    ASSERT_EQ(capture.lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(capture.lines(LogLevel::Error)[0], "The field Button of LoadMianqamic has not been assigned (object Router)");
+}

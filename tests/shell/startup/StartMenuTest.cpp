@@ -160,3 +160,36 @@ TEST(StartMenu, UnassignedButtonsAreSkippedQuietly) {
     EXPECT_TRUE(capture.entries().empty());
     EXPECT_EQ(rt.findObjectOfType<TapToContinue>()->GameSave, 2);
 }
+
+TEST(StartMenu, FirstRunContinueOpensIndexFour) {
+    MenuBuild b(std::nullopt, std::nullopt);
+    b.menu().BlackBgAnim();
+    b.seconds(1.8);
+    EXPECT_EQ(b.sceneIndex(), 4);
+}
+
+TEST(StartMenu, TheFadeStandsStillWhileTheTimeScaleIsZero) {
+    MenuBuild b(std::nullopt, std::nullopt);
+    b.rt.time().setTimeScale(0.0f);
+    b.menu().NewGameDelete_Save();
+    b.seconds(10.0);
+    EXPECT_EQ(b.sceneIndex(), 0);
+    b.rt.time().setTimeScale(1.0f);
+    b.seconds(1.8);
+    EXPECT_EQ(b.sceneIndex(), 4);
+}
+
+TEST(StartMenu, AnUnsetBlackBackgroundStillLeavesTheLoadScheduled) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    rt.content().addScene("Menu", R"({"objects": [{"name": "Menu", "components": [{"type": "TapToContinue"}]}]})");
+    for (const char* name : {"One", "Two", "Three", "Four"}) rt.content().addScene(name, kPlain);
+    rt.scenes().loadScene(0);
+    rt.scenes().processRequests();
+    rt.advance(1.0f / 60.0f);
+    rt.findObjectOfType<TapToContinue>()->NewGameDelete_Save();
+    EXPECT_EQ(capture.lines(LogLevel::Error).size(), 1u);
+    EXPECT_EQ(rt.prefs().getInt("GameSaves", -1), 0);
+    for (int i = 0; i < 108; ++i) rt.advance(1.0f / 60.0f);
+    EXPECT_EQ(rt.scenes().activeScene().buildIndex, 4);
+}
