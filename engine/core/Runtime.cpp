@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
@@ -30,6 +31,8 @@ Runtime::Runtime(RuntimeOptions options) : random_(options.seed) {
     };
     content_ = std::make_unique<Content>(options.contentDir, log_);
     scenes_ = std::make_unique<SceneManager>(*this);
+    physics_ = std::make_unique<PhysicsWorld>(*this);
+    setPhysicsStep([this](float dt) { physics_->step(dt); });
 }
 
 Runtime::~Runtime() {
@@ -462,27 +465,32 @@ std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) {
 // ---- contacts and pointers ----
 
 namespace {
+// Hidden objects, and objects whose destruction has fallen due (by an earlier callback, say), hear nothing.
+bool hears(const SceneObject& receiver, double now) {
+    return receiver.activeInHierarchy() && !(receiver.destroyRequested() && receiver.destroyTime() <= now + kDueTolerance);
+}
+
 template <class F>
-void toEveryComponent(SceneObject& receiver, F&& f) {
-    if (!receiver.activeInHierarchy()) return;
+void toEveryComponent(SceneObject& receiver, double now, F&& f) {
+    if (!hears(receiver, now)) return;
     std::vector<Handle<Component>> comps;
     for (const auto& c : receiver.components()) comps.emplace_back(c.get());
     for (const auto& h : comps)
-        if (Component* c = h.get(); c && receiver.activeInHierarchy()) f(*c);
+        if (Component* c = h.get(); c && hears(receiver, now)) f(*c);
 }
 }  // namespace
 
 void Runtime::dispatchTriggerEnter(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, [&](Component& c) { c.onTriggerEnter(other); });
+    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onTriggerEnter(other); });
 }
 void Runtime::dispatchTriggerExit(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, [&](Component& c) { c.onTriggerExit(other); });
+    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onTriggerExit(other); });
 }
 void Runtime::dispatchCollisionEnter(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, [&](Component& c) { c.onCollisionEnter(collision); });
+    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onCollisionEnter(collision); });
 }
 void Runtime::dispatchCollisionExit(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, [&](Component& c) { c.onCollisionExit(collision); });
+    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onCollisionExit(collision); });
 }
 
 void Runtime::queuePointer(SceneObject& target, Pointer kind) { pointerQueue_.push_back({&target, kind}); }

@@ -26,6 +26,7 @@ class Content;
 class SceneManager;
 class Collider;
 struct Collision;
+class PhysicsWorld;
 
 struct RuntimeOptions {
     std::string contentDir;          // "" : no build; scenes and templates come from code
@@ -56,6 +57,7 @@ public:
     SceneManager& scenes() { return *scenes_; }
     Scheduler& scheduler() { return scheduler_; }
     ObjectTable& objectTable() { return objectTable_; }
+    PhysicsWorld& physics() { return *physics_; }
 
     // Objects. A new object joins the active scene (or its parent's scene).
     SceneObject& createObject(std::string name, Transform* parent = nullptr);
@@ -101,7 +103,8 @@ public:
         return *std::static_pointer_cast<S>(it->second);
     }
 
-    // Contact dispatch: reaches every component of the receiving object while it is active.
+    // Contact dispatch: reaches every component of the receiving object while it is active and its
+    // destruction is not due.
     void dispatchTriggerEnter(SceneObject& receiver, Collider& other);
     void dispatchTriggerExit(SceneObject& receiver, Collider& other);
     void dispatchCollisionEnter(SceneObject& receiver, const Collision& collision);
@@ -159,6 +162,7 @@ private:
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     std::unordered_map<std::string, Handle<SceneObject>> templates_;
     std::function<void(float)> physicsStep_;
+    std::unique_ptr<PhysicsWorld> physics_;
     bool shuttingDown_ = false;
 };
 

@@ -38,6 +38,8 @@ public:
     // True while the object's destruction runs its callbacks: it can then be neither moved nor given
     // new children.
     bool beingDestroyed() const { return destroying_; }
+    // When the requested destruction falls due (scaled seconds); negative while none is requested.
+    double destroyTime() const { return destroyAt_; }
 
     Transform& transform() { return *transform_; }
     const Transform& transform() const { return *transform_; }

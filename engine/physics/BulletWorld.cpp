@@ -1,0 +1,410 @@
+#include "engine/physics/BulletWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+// Two surfaces of 0.6 each give 0.6: Bullet multiplies the frictions of a pair.
+constexpr float kFriction = 0.7745967f;
+
+float positiveOr(float v, float least) { return v > least ? v : least; }
+
+// Pairs: static with nothing static; kinematic bodies and characters with what reports to them.
+class GroupFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* o0 = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        auto* i0 = static_cast<const BulletObjectInfo*>(o0->getUserPointer());
+        auto* i1 = static_cast<const BulletObjectInfo*>(o1->getUserPointer());
+        // The parts of one body never meet each other.
+        return !(i0 && i1 && i0->body >= 0 && i0->body == i1->body);
+    }
+};
+
+int depthOf(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+}  // namespace
+
+int physicsMaskOf(int group) {
+    constexpr int all = kGroupDynamic | kGroupKinematic | kGroupBodyTrigger | kGroupCharacter | kGroupStatic |
+                        kGroupStaticTrigger;
+    switch (group) {
+        case kGroupDynamic:
+        case kGroupBodyTrigger: return all;
+        case kGroupKinematic: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
+        case kGroupCharacter: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
+        case kGroupStatic: return kGroupDynamic | kGroupBodyTrigger;
+        case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger | kGroupCharacter;
+        default: return 0;
+    }
+}
+
+BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime) {
+    config_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       config_.get());
+    filter_ = std::make_unique<GroupFilter>();
+    world_->getPairCache()->setOverlapFilterCallback(filter_.get());
+    world_->setForceUpdateAllAabbs(false);  // static objects are updated when they move
+    world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, every step
+}
+
+BulletWorld::~BulletWorld() {
+    for (auto& e : colliders_)
+        if (e && e->object) world_->removeCollisionObject(e->object.get());
+    for (auto& b : bodies_)
+        if (b && b->inWorld) world_->removeRigidBody(b->rb.get());
+}
+
+std::size_t BulletWorld::bodyCount() const {
+    return static_cast<std::size_t>(std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return b != nullptr; }));
+}
+
+std::size_t BulletWorld::colliderCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(colliders_.begin(), colliders_.end(), [](const auto& e) { return e != nullptr; }));
+}
+
+// ---- registry ----
+
+namespace {
+// A free slot of a table of entries (reused lowest-last, so runs repeat exactly), holding a new entry.
+template <class Entry>
+int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free) {
+    int slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = static_cast<int>(table.size());
+        table.emplace_back();
+    }
+    table[static_cast<std::size_t>(slot)] = std::make_unique<Entry>();
+    return slot;
+}
+}  // namespace
+
+int BulletWorld::newColliderSlot() { return takeSlot(colliders_, freeColliders_); }
+int BulletWorld::newBodySlot() { return takeSlot(bodies_, freeBodies_); }
+
+void BulletWorld::addCollider(Collider& c) {
+    if (c.slot_ >= 0) return;
+    int slot = newColliderSlot();
+    ColliderEntry& e = *colliders_[static_cast<std::size_t>(slot)];
+    if (c.order_ == 0) c.order_ = nextOrder_++;
+    e.collider = &c;
+    e.order = c.order_;
+    c.slot_ = slot;
+    anyPending_ = true;
+}
+
+void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
+    int slot = c.slot_;
+    if (slot < 0) return;
+    std::uint64_t order = colliders_[static_cast<std::size_t>(slot)]->order;
+    if (withCallbacks) tracker_.endContactsOf(order);
+    else tracker_.forget(order);
+    detachCollider(slot);
+    colliders_[static_cast<std::size_t>(slot)].reset();
+    freeColliders_.push_back(slot);
+    c.slot_ = -1;
+    if (withCallbacks) tracker_.flush();
+}
+
+void BulletWorld::colliderChanged(Collider& c) {
+    if (c.slot_ < 0) return;
+    ColliderEntry& e = *colliders_[static_cast<std::size_t>(c.slot_)];
+    if (e.pending) return;
+    if (e.body >= 0 && !c.isTrigger()) {
+        bodies_[static_cast<std::size_t>(e.body)]->dirty = true;
+        anyPending_ = true;
+    } else {
+        detachCollider(c.slot_);
+    }
+}
+
+void BulletWorld::detachCollider(int slot) {
+    ColliderEntry& e = *colliders_[static_cast<std::size_t>(slot)];
+    if (e.object) {
+        world_->removeCollisionObject(e.object.get());
+        e.object.reset();
+    }
+    if (e.body >= 0) {
+        BodyEntry& b = *bodies_[static_cast<std::size_t>(e.body)];
+        std::erase(b.triggers, slot);
+        if (std::find(b.solids.begin(), b.solids.end(), slot) != b.solids.end()) {
+            std::erase(b.solids, slot);
+            if (e.shape) b.retired.push_back(std::move(e.shape));
+            b.dirty = true;
+        }
+        e.body = -1;
+    }
+    e.shape.reset();
+    e.meshArray.reset();
+    if (Collider* c = e.collider.get()) c->attachedRigidbody_ = Handle<Rigidbody>();
+    e.pending = true;
+    anyPending_ = true;
+}
+
+int BulletWorld::attachTarget(Collider& c) const {
+    if (dynamic_cast<CharacterController*>(&c)) return -1;
+    if (c.shape().kind == ColliderShape::Kind::Mesh) return -1;  // a triangle mesh is always static
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        for (const auto& comp : t->object().components())
+            if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->slot_ >= 0) return r->slot_;
+    return -1;
+}
+
+void BulletWorld::addBody(Rigidbody& r) {
+    if (r.slot_ >= 0) return;
+    int slot = newBodySlot();
+    BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+    b.body = &r;
+    b.info.body = slot;
+    b.depth = depthOf(r.transform());
+    r.slot_ = slot;
+    bodyOrderDirty_ = true;
+    anyPending_ = true;
+    // Colliders below that were static, or parts of a body further up, join this one.
+    for (Collider* c : r.object().getComponentsInChildren<Collider>())
+        if (c->slot_ >= 0 && attachTarget(*c) == slot && colliders_[static_cast<std::size_t>(c->slot_)]->body != slot)
+            detachCollider(c->slot_);
+}
+
+void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
+    int slot = r.slot_;
+    if (slot < 0) return;
+    BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+    std::vector<int> attached = b.solids;
+    attached.insert(attached.end(), b.triggers.begin(), b.triggers.end());
+    for (int s : attached) {
+        std::uint64_t order = colliders_[static_cast<std::size_t>(s)]->order;
+        if (withCallbacks) tracker_.endContactsOf(order);
+        else tracker_.forget(order);
+    }
+    for (int s : attached) detachCollider(s);
+    if (b.inWorld) world_->removeRigidBody(b.rb.get());
+    bodies_[static_cast<std::size_t>(slot)].reset();
+    freeBodies_.push_back(slot);
+    r.slot_ = -1;
+    bodyOrderDirty_ = true;
+    if (withCallbacks) tracker_.flush();
+}
+
+void BulletWorld::bodyChanged(Rigidbody& r) {
+    if (r.slot_ < 0) return;
+    bodies_[static_cast<std::size_t>(r.slot_)]->dirty = true;
+    anyPending_ = true;
+}
+
+void BulletWorld::sortBodies() {
+    bodyOrder_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+        if (bodies_[i]) bodyOrder_.push_back(static_cast<int>(i));
+    std::stable_sort(bodyOrder_.begin(), bodyOrder_.end(), [this](int a, int b) {
+        return bodies_[static_cast<std::size_t>(a)]->depth < bodies_[static_cast<std::size_t>(b)]->depth;
+    });
+    bodyOrderDirty_ = false;
+}
+
+// ---- building ----
+
+void BulletWorld::prepare() {
+    buildPending();
+    pushTransforms();
+    buildPending();  // shapes that the push found rescaled or moved within their body
+    if (bodyOrderDirty_) sortBodies();
+}
+
+void BulletWorld::buildPending() {
+    for (int round = 0; round < 4 && anyPending_; ++round) {
+        anyPending_ = false;
+        for (std::size_t i = 0; i < colliders_.size(); ++i)
+            if (colliders_[i] && colliders_[i]->pending) buildCollider(static_cast<int>(i));
+        for (std::size_t i = 0; i < bodies_.size(); ++i)
+            if (bodies_[i] && bodies_[i]->dirty) rebuildBody(static_cast<int>(i));
+    }
+}
+
+void BulletWorld::buildCollider(int slot) {
+    ColliderEntry& e = *colliders_[static_cast<std::size_t>(slot)];
+    e.pending = false;
+    Collider* c = e.collider.get();
+    if (!c) return;
+    int b = attachTarget(*c);
+    if (b >= 0) {
+        BodyEntry& body = *bodies_[static_cast<std::size_t>(b)];
+        e.body = b;
+        c->attachedRigidbody_ = body.body;
+        if (c->isTrigger()) {
+            body.triggers.push_back(slot);
+            buildStandalone(e, *c, kGroupBodyTrigger, b);
+        } else {
+            body.solids.push_back(slot);
+            body.dirty = true;
+            anyPending_ = true;
+        }
+        return;
+    }
+    int group = dynamic_cast<CharacterController*>(c) ? kGroupCharacter
+                : c->isTrigger()                      ? kGroupStaticTrigger
+                                                      : kGroupStatic;
+    buildStandalone(e, *c, group, -1);
+}
+
+void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int owner) {
+    e.scale = c.transform().lossyScale();
+    e.group = group;
+    if (!makeShape(e, c, c.shape(), e.scale)) return;  // nothing to collide with (an empty mesh)
+    e.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& o = *e.object;
+    o.setCollisionShape(e.shape.get());
+    int flags = (group == kGroupStatic || group == kGroupStaticTrigger) ? btCollisionObject::CF_STATIC_OBJECT
+                                                                        : btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (c.isTrigger() && group != kGroupCharacter) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    o.setCollisionFlags(flags);
+    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) o.forceActivationState(DISABLE_DEACTIVATION);
+    o.setFriction(kFriction);
+    o.setRestitution(0.0f);
+    e.info.collider = c.slot_;
+    e.info.body = owner;
+    o.setUserPointer(&e.info);
+    placeStandalone(e, c);
+    world_->addCollisionObject(&o, group, physicsMaskOf(group));
+}
+
+void BulletWorld::placeStandalone(ColliderEntry& e, Collider& c) {
+    const Transform& t = c.transform();
+    ColliderShape s = c.shape();
+    bool mesh = s.kind == ColliderShape::Kind::Mesh || s.kind == ColliderShape::Kind::ConvexMesh;
+    // A character's capsule stays upright whatever its object's rotation.
+    btQuaternion q = e.group == kGroupCharacter ? btQuaternion::getIdentity() : toBt(t.rotation().normalized());
+    btTransform x(q, toBt(mesh ? t.position() : t.transformPoint(s.center)));
+    e.object->setWorldTransform(x);
+    e.object->setInterpolationWorldTransform(x);
+    e.version = t.version();
+}
+
+btTransform BulletWorld::bodyPose(const Transform& t) const {
+    return btTransform(toBt(t.rotation().normalized()), toBt(t.position()));
+}
+
+void BulletWorld::rebuildBody(int slot) {
+    BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+    b.dirty = false;
+    Rigidbody* r = b.body.get();
+    if (!r) return;
+    if (b.inWorld) {
+        world_->removeRigidBody(b.rb.get());
+        b.inWorld = false;
+    }
+    const Transform& bt = r->transform();
+    btTransform pose = bodyPose(bt);
+    btTransform toBody = pose.inverse();
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
+    std::vector<btScalar> masses;
+    b.children.clear();
+    for (int s : b.solids) {
+        ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
+        Collider* c = e.collider.get();
+        if (!c) continue;
+        if (e.shape) b.retired.push_back(std::move(e.shape));
+        e.scale = c->transform().lossyScale();
+        ColliderShape shape = c->shape();
+        if (!makeShape(e, *c, shape, e.scale)) continue;
+        const Transform& ct = c->transform();
+        bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
+        btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
+        e.local = toBody * part;
+        e.version = ct.version();
+        compound->addChildShape(e.local, e.shape.get());
+        masses.push_back(positiveOr(e.volume, 1e-9f));
+        b.children.push_back(s);
+    }
+    float mass = positiveOr(r->mass_, 1e-7f);
+    btVector3 inertia;
+    if (!b.children.empty()) {
+        btScalar total = 0;
+        for (btScalar m : masses) total += m;
+        for (btScalar& m : masses) m = m / total * mass;
+        btTransform principal;
+        compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
+        if (r->automaticCenterOfMass_) r->centerOfMass_ = fromBt(principal.getOrigin());
+        else principal.setOrigin(toBt(r->centerOfMass_));
+        btTransform toPrincipal = principal.inverse();
+        for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+            ColliderEntry& e = *colliders_[static_cast<std::size_t>(b.children[static_cast<std::size_t>(i)])];
+            e.local = toPrincipal * e.local;
+            compound->updateChildTransform(i, e.local, false);
+        }
+        compound->recalculateLocalAabb();
+        b.offset = principal;
+    } else {
+        if (r->automaticCenterOfMass_) r->centerOfMass_ = Vector3::zero();
+        b.offset = btTransform(btQuaternion::getIdentity(), toBt(r->centerOfMass_));
+        inertia = btVector3(1, 1, 1) * (mass / 6.0f);  // a unit cube's
+    }
+    for (int i = 0; i < 3; ++i) inertia[i] = positiveOr(inertia[i], 1e-9f);
+    r->inertiaTensor_ = fromBt(inertia);
+
+    b.kinematic = r->isKinematic_;
+    btScalar bulletMass = b.kinematic ? 0.0f : mass;
+    btVector3 bulletInertia = b.kinematic ? btVector3(0, 0, 0) : inertia;
+    if (!b.rb) {
+        btRigidBody::btRigidBodyConstructionInfo info(bulletMass, nullptr, compound.get(), bulletInertia);
+        info.m_friction = kFriction;
+        info.m_restitution = 0.0f;
+        info.m_linearDamping = 0.0f;
+        info.m_angularDamping = 0.0f;
+        b.rb = std::make_unique<btRigidBody>(info);
+    } else {
+        b.rb->setCollisionShape(compound.get());
+        b.rb->setMassProps(bulletMass, bulletInertia);
+    }
+    b.compound = std::move(compound);
+    b.retired.clear();
+    btRigidBody& rb = *b.rb;
+    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    rb.setCollisionFlags(flags);
+    rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    rb.forceActivationState(DISABLE_DEACTIVATION);
+    rb.setUserPointer(&b.info);
+    rb.setCenterOfMassTransform(pose * b.offset);
+    rb.setLinearVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->velocity_));
+    rb.setAngularVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->angularVelocity_));
+    // Fast bodies sweep their motion so that they do not pass through thin things.
+    btScalar ccd = 0;
+    if (!b.kinematic && !b.children.empty()) {
+        btVector3 lo, hi;
+        b.compound->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 half = (hi - lo) * 0.5f;
+        ccd = positiveOr(std::min({half.x(), half.y(), half.z()}), 1e-3f);
+    }
+    rb.setCcdMotionThreshold(ccd * 0.5f);
+    rb.setCcdSweptSphereRadius(ccd * 0.4f);
+    int group = b.kinematic ? kGroupKinematic : kGroupDynamic;
+    world_->addRigidBody(&rb, group, b.children.empty() ? 0 : physicsMaskOf(group));
+    b.inWorld = true;
+    b.version = bt.version();
+}
+
+}  // namespace engine

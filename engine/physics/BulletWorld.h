@@ -1,0 +1,162 @@
+#pragma once
+// The physics world on Bullet. This is the one header that names Bullet types: only the physics
+// sources include it (and benchmarks that compare with a bare Bullet step).
+#include <btBulletDynamicsCommon.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/ColliderShape.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/Raycast.h"
+
+namespace engine {
+
+class Runtime;
+class Collider;
+class Rigidbody;
+class CharacterController;
+class Transform;
+
+inline btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion toBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion fromBt(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+// Who may be paired with whom in the broadphase. Static things never meet static things; kinematic
+// bodies and character controllers meet what can report to them.
+enum PhysicsGroup : int {
+    kGroupDynamic = 1,
+    kGroupKinematic = 2,
+    kGroupBodyTrigger = 4,
+    kGroupCharacter = 8,
+    kGroupStatic = 16,
+    kGroupStaticTrigger = 32,
+};
+int physicsMaskOf(int group);
+
+// Set as the user pointer of every Bullet object: a standalone collider entry or a body entry.
+struct BulletObjectInfo {
+    int collider = -1;
+    int body = -1;  // the body this object belongs to (its compound, or a trigger riding on it)
+};
+
+struct ColliderEntry {
+    // Declared so that Bullet objects go before the shapes they use, and shapes before mesh data.
+    std::vector<float> meshVertices;  // owned copies that a triangle mesh shape points into
+    std::vector<int> meshIndices;
+    std::vector<int> meshTriangleIds;  // kept triangle -> triangle of the collider's list
+    std::unique_ptr<btTriangleIndexVertexArray> meshArray;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btCollisionObject> object;  // standalone colliders and triggers riding on bodies
+
+    Handle<Collider> collider;
+    std::uint64_t order = 0;
+    int body = -1;         // attached body entry, or -1
+    bool pending = true;   // to be (re)built before the next step or query
+    int group = 0;
+    float volume = 0.0f;   // of the built shape, for the body's mass distribution
+    BulletObjectInfo info;
+    std::uint64_t version = 0;  // transform version when last placed
+    Vector3 scale;              // lossy scale the shape was built for
+    btTransform local = btTransform::getIdentity();  // part of a body: pose in the body's mass frame
+};
+
+struct BodyEntry {
+    // Declared so that the body goes before its compound, and the compound before its parts.
+    std::vector<std::unique_ptr<btCollisionShape>> retired;  // parts the compound may still point at
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> rb;
+
+    Handle<Rigidbody> body;
+    std::vector<int> solids;    // attached solid collider entries
+    std::vector<int> children;  // compound child index -> collider entry
+    std::vector<int> triggers;  // trigger collider entries riding on the body
+    btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
+    BulletObjectInfo info;
+    bool inWorld = false;
+    bool dirty = true;
+    bool kinematic = false;
+    bool movedByTarget = false;
+    Vector3 targetPosition;
+    Quaternion targetRotation;
+    std::uint64_t version = 0;
+    int depth = 0;
+    Vector3 preVelocity;
+};
+
+class BulletWorld {
+public:
+    explicit BulletWorld(Runtime& runtime);
+    ~BulletWorld();
+    BulletWorld(const BulletWorld&) = delete;
+    BulletWorld& operator=(const BulletWorld&) = delete;
+
+    void step(float dt);
+    // Builds what is pending and brings poses moved by code into the world.
+    void prepare();
+
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c, bool withCallbacks);
+    void colliderChanged(Collider& c);
+    void addBody(Rigidbody& r);
+    void removeBody(Rigidbody& r, bool withCallbacks);
+    void bodyChanged(Rigidbody& r);
+
+    bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
+                 std::vector<RaycastHit>& hits, bool all);
+    // Sweeps the controller's capsule along the motion, sliding along what it meets; gives its flags.
+    unsigned moveCharacter(CharacterController& cc, const Vector3& motion);
+
+    Vector3 gravity() const { return gravity_; }
+    void setGravity(const Vector3& g) { gravity_ = g; }
+    std::size_t bodyCount() const;
+    std::size_t colliderCount() const;
+    std::size_t contactCount() const { return tracker_.contactCount(); }
+    btDiscreteDynamicsWorld& dynamicsWorld() { return *world_; }
+
+private:
+    // Registry.
+    int newColliderSlot();
+    int newBodySlot();
+    void detachCollider(int slot);  // removes its Bullet parts; it stays registered, pending
+    int attachTarget(Collider& c) const;
+    void buildPending();
+    void buildCollider(int slot);
+    void buildStandalone(ColliderEntry& e, Collider& c, int group, int owner);
+    void rebuildBody(int slot);
+    void sortBodies();
+    bool makeShape(ColliderEntry& e, Collider& c, const ColliderShape& s, const Vector3& scale);
+
+    // Step parts.
+    void pushTransforms();
+    void placeStandalone(ColliderEntry& e, Collider& c);
+    void applyForces(float dt);
+    void writeBack();
+    std::vector<ContactPair> gatherContacts();
+    btTransform bodyPose(const Transform& t) const;
+
+    Runtime& runtime_;
+    std::unique_ptr<btDefaultCollisionConfiguration> config_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btOverlapFilterCallback> filter_;
+    std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+    std::vector<int> freeColliders_;
+    std::vector<std::unique_ptr<BodyEntry>> bodies_;
+    std::vector<int> freeBodies_;
+    std::vector<int> bodyOrder_;  // parents before children
+    bool bodyOrderDirty_ = false;
+    bool anyPending_ = false;
+    std::uint64_t nextOrder_ = 1;
+    Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    ContactTracker tracker_;
+};
+
+}  // namespace engine

@@ -1,0 +1,164 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+constexpr float kLongestRay = 100000.0f;
+constexpr float kCharacterGap = 0.001f;  // a moving character stops this short of what it meets
+}  // namespace
+
+bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
+                          std::vector<RaycastHit>& hits, bool all) {
+    hits.clear();
+    Vector3 dir = direction.normalized();
+    if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return false;
+    float length = std::min(maxDistance, kLongestRay);
+    prepare();
+
+    struct Collector : btCollisionWorld::RayResultCallback {
+        BulletWorld* world = nullptr;
+        const RayFilter* filter = nullptr;
+        bool all = false;
+        float length = 0.0f;
+        btVector3 from, to;
+        std::map<int, RaycastHit> nearest;  // by collider entry: one hit each
+
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
+            if (!info) return false;
+            if (!filter->hitTriggers && !o->hasContactResponse()) return false;
+            if (filter->ignoreBody && info->body >= 0)
+                if (const BodyEntry* b = world->bodies_[static_cast<std::size_t>(info->body)].get();
+                    b && b->body.get() == filter->ignoreBody)
+                    return false;
+            return true;
+        }
+
+        btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+            auto* info = static_cast<const BulletObjectInfo*>(r.m_collisionObject->getUserPointer());
+            int part = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+            int slot = info->collider;
+            if (slot < 0 && info->body >= 0) {
+                const BodyEntry* b = world->bodies_[static_cast<std::size_t>(info->body)].get();
+                if (b && part >= 0 && static_cast<std::size_t>(part) < b->children.size())
+                    slot = b->children[static_cast<std::size_t>(part)];
+                part = -1;
+            }
+            if (slot < 0) return m_closestHitFraction;
+            const ColliderEntry& e = *world->colliders_[static_cast<std::size_t>(slot)];
+            Collider* c = e.collider.get();
+            if (!c || (layerBit(c->object().layer()) & filter->layerMask) == 0) return m_closestHitFraction;
+            if (!filter->hitTriggers && c->isTrigger()) return m_closestHitFraction;
+            auto it = nearest.find(slot);
+            if (it != nearest.end() && it->second.distance <= r.m_hitFraction * length) return m_closestHitFraction;
+            btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
+                                                  : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            RaycastHit hit;
+            hit.distance = r.m_hitFraction * length;
+            hit.point = fromBt(from.lerp(to, r.m_hitFraction));
+            hit.normal = fromBt(normal).normalized();
+            hit.collider = c;
+            if (part >= 0 && !e.meshTriangleIds.empty() && static_cast<std::size_t>(part) < e.meshTriangleIds.size())
+                hit.triangleIndex = e.meshTriangleIds[static_cast<std::size_t>(part)];
+            if (!all) nearest.clear();
+            nearest[slot] = hit;
+            m_collisionObject = r.m_collisionObject;
+            if (!all) m_closestHitFraction = r.m_hitFraction;
+            return m_closestHitFraction;
+        }
+    } collector;
+    collector.world = this;
+    collector.filter = &filter;
+    collector.all = all;
+    collector.length = length;
+    collector.from = toBt(origin);
+    collector.to = toBt(origin + dir * length);
+    collector.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
+    world_->rayTest(collector.from, collector.to, collector);
+    for (auto& [slot, hit] : collector.nearest) hits.push_back(hit);
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return !hits.empty();
+}
+
+unsigned BulletWorld::moveCharacter(CharacterController& cc, const Vector3& motion) {
+    prepare();
+    if (cc.slot_ < 0) return CharacterController::None;
+    ColliderEntry& e = *colliders_[static_cast<std::size_t>(cc.slot_)];
+    if (!e.object || !e.shape || !e.shape->isConvex()) return CharacterController::None;
+    auto* shape = static_cast<btConvexShape*>(e.shape.get());
+    btVector3 start = e.object->getWorldTransform().getOrigin();
+    btVector3 pos = start;
+    btVector3 remaining = toBt(motion);
+    ColliderShape s = cc.shape();
+    Vector3 scale = cc.transform().lossyScale();
+    float halfSegment = std::max(std::fabs(s.height * scale.y) * 0.5f - std::fabs(s.radius), 0.0f);
+    float slopeCos = std::cos(std::clamp(cc.slopeLimit(), 0.0f, 90.0f) * math::deg2rad);
+    unsigned flags = CharacterController::None;
+
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        const btCollisionObject* self = nullptr;
+        btVector3 direction;
+        Sweep(const btVector3& a, const btVector3& b) : ClosestConvexResultCallback(a, b) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            return o != self && o->hasContactResponse() && o->getUserPointer() != nullptr &&
+                   (proxy->m_collisionFilterGroup & (kGroupBodyTrigger | kGroupStaticTrigger)) == 0;
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.dot(direction) >= 0.0f) return m_closestHitFraction;  // moving away from it
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+    };
+
+    for (int i = 0; i < 4; ++i) {
+        float length = remaining.length();
+        if (length < 1e-6f) break;
+        btVector3 target = pos + remaining;
+        Sweep sweep(pos, target);
+        sweep.self = e.object.get();
+        sweep.direction = remaining / length;
+        world_->convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), pos),
+                                btTransform(btQuaternion::getIdentity(), target), sweep, 0.0f);
+        if (!sweep.hasHit()) {
+            pos = target;
+            break;
+        }
+        float f = sweep.m_closestHitFraction;
+        btVector3 n = sweep.m_hitNormalWorld.normalized();
+        pos += sweep.direction * std::max(length * f - kCharacterGap, 0.0f);
+        bool below = sweep.m_hitPointWorld.y() < pos.y() - halfSegment;
+        bool above = sweep.m_hitPointWorld.y() > pos.y() + halfSegment;
+        flags |= below ? CharacterController::Below : above ? CharacterController::Above : CharacterController::Sides;
+        remaining *= 1.0f - f;
+        // Too steep to climb: it stops the character like a wall.
+        if (n.y() > 0.0f && n.y() < slopeCos) {
+            btVector3 wall(n.x(), 0.0f, n.z());
+            if (wall.length2() > 1e-12f) n = wall.normalized();
+        }
+        remaining -= n * remaining.dot(n);
+    }
+    Vector3 moved = fromBt(pos - start);
+    Transform& t = cc.transform();
+    t.setPosition(t.position() + moved);
+    placeStandalone(e, cc);
+    world_->updateSingleAabb(e.object.get());
+    return flags;
+}
+
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+
+namespace {
+// A solid pair touches when its surfaces are this close, or when the step's contacts pushed them apart.
+constexpr float kContactOffset = 0.01f;
+
+float positiveOr(float v, float least) { return v > least ? v : least; }
+float nonNegative(float v) { return v > 0.0f ? v : 0.0f; }
+
+Vector3 clampLength(Vector3 v, float most) {
+    float m = v.magnitude();
+    return m > most && m > 0.0f ? v * (most / m) : v;
+}
+
+btVector3 freeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
+    return {hasAll(c, x) ? 0.0f : 1.0f, hasAll(c, y) ? 0.0f : 1.0f, hasAll(c, z) ? 0.0f : 1.0f};
+}
+
+bool samePose(const btTransform& a, const btTransform& b) {
+    if ((a.getOrigin() - b.getOrigin()).length2() > 1e-10f) return false;
+    btQuaternion qa = a.getRotation(), qb = b.getRotation();
+    return std::fabs(qa.dot(qb)) > 1.0f - 1e-7f;
+}
+}  // namespace
+
+void BulletWorld::step(float dt) {
+    if (!(dt > 0.0f)) return;
+    prepare();
+    applyForces(dt);
+    world_->stepSimulation(dt, 0, dt);
+    writeBack();
+    tracker_.update(gatherContacts());
+}
+
+// Poses moved by code since the world last saw them.
+void BulletWorld::pushTransforms() {
+    for (auto& bp : bodies_) {
+        if (!bp || !bp->inWorld || bp->dirty) continue;
+        BodyEntry& b = *bp;
+        Rigidbody* r = b.body.get();
+        if (!r) continue;
+        const Transform& t = r->transform();
+        std::uint64_t v = t.version();
+        btTransform pose = bodyPose(t);
+        if (v != b.version) {
+            b.version = v;
+            for (int s : b.solids) {
+                ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
+                if (Collider* c = e.collider.get(); c && &c->object() == &r->object() && t.lossyScale() != e.scale)
+                    b.dirty = true;
+            }
+            if (b.dirty) {
+                anyPending_ = true;
+                continue;
+            }
+            b.rb->setCenterOfMassTransform(pose * b.offset);
+            world_->updateSingleAabb(b.rb.get());
+        }
+        // Parts on child objects that code moved within the body.
+        btTransform toBody = (pose * b.offset).inverse();
+        for (int s : b.children) {
+            ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
+            Collider* c = e.collider.get();
+            if (!c || &c->object() == &r->object()) continue;
+            const Transform& ct = c->transform();
+            std::uint64_t cv = ct.version();
+            if (cv == e.version) continue;
+            e.version = cv;
+            ColliderShape shape = c->shape();
+            bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
+            btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
+            if (!samePose(toBody * part, e.local) || ct.lossyScale() != e.scale) {
+                b.dirty = true;
+                anyPending_ = true;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        ColliderEntry* e = colliders_[i].get();
+        if (!e || !e->object || e->pending) continue;
+        Collider* c = e->collider.get();
+        if (!c) continue;
+        const Transform& t = c->transform();
+        if (t.version() == e->version) continue;
+        if (t.lossyScale() != e->scale) {
+            detachCollider(static_cast<int>(i));  // rebuilt at its new size by the next build
+            continue;
+        }
+        placeStandalone(*e, *c);
+        world_->updateSingleAabb(e->object.get());
+    }
+}
+
+void BulletWorld::applyForces(float dt) {
+    btVector3 g = toBt(gravity_);
+    for (int slot : bodyOrder_) {
+        BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+        Rigidbody* r = b.body.get();
+        if (!r || !b.inWorld) continue;
+        btRigidBody& rb = *b.rb;
+        b.movedByTarget = false;
+        if (r->movePosition_ || r->moveRotation_) {
+            b.movedByTarget = true;
+            b.targetPosition = r->movePosition_.value_or(r->transform().position());
+            b.targetRotation = r->moveRotation_.value_or(r->transform().rotation()).normalized();
+            btTransform target = btTransform(toBt(b.targetRotation), toBt(b.targetPosition)) * b.offset;
+            // A kinematic body travels there during the step; a dynamic one is placed there now.
+            if (b.kinematic) rb.setWorldTransform(target);
+            else rb.setCenterOfMassTransform(target);
+        }
+        if (b.kinematic) {
+            b.preVelocity = b.movedByTarget ? (b.targetPosition - r->transform().position()) / dt : Vector3::zero();
+        } else {
+            rb.updateInertiaTensor();
+            const Rigidbody::Pending& p = r->pending_;
+            float mass = positiveOr(r->mass_, 1e-7f);
+            btVector3 angularFree = freeAxes(r->constraints_, RigidbodyConstraints::FreezeRotationX,
+                                             RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+            btVector3 linearFree = freeAxes(r->constraints_, RigidbodyConstraints::FreezePositionX,
+                                            RigidbodyConstraints::FreezePositionY, RigidbodyConstraints::FreezePositionZ);
+            Vector3 v = r->velocity_ + p.linearImpulse / mass + p.velocityChange;
+            Vector3 w = r->angularVelocity_ + fromBt(rb.getInvInertiaTensorWorld() * toBt(p.angularImpulse)) +
+                        p.angularVelocityChange;
+            v = v / (1.0f + nonNegative(r->drag_) * dt);
+            w = w / (1.0f + nonNegative(r->angularDrag_) * dt);
+            w = clampLength(w, nonNegative(r->maxAngularVelocity_));
+            v = fromBt(toBt(v) * linearFree);
+            w = fromBt(toBt(w) * angularFree);
+            rb.setLinearFactor(linearFree);
+            rb.setAngularFactor(angularFree);
+            rb.setLinearVelocity(toBt(v));
+            rb.setAngularVelocity(toBt(w));
+            rb.setGravity(r->useGravity_ ? g : btVector3(0, 0, 0));
+            b.preVelocity = v;
+        }
+        r->pending_ = {};
+        r->movePosition_.reset();
+        r->moveRotation_.reset();
+    }
+}
+
+// Poses back to the transforms, parents before children; then the versions the world has seen.
+void BulletWorld::writeBack() {
+    for (int slot : bodyOrder_) {
+        BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+        Rigidbody* r = b.body.get();
+        if (!r || !b.inWorld) continue;
+        if (!b.kinematic) {
+            btTransform pose = b.rb->getCenterOfMassTransform() * b.offset.inverse();
+            r->transform().setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()).normalized());
+            r->velocity_ = fromBt(b.rb->getLinearVelocity());
+            r->angularVelocity_ = clampLength(fromBt(b.rb->getAngularVelocity()), nonNegative(r->maxAngularVelocity_));
+        } else if (b.movedByTarget) {
+            r->transform().setPositionAndRotation(b.targetPosition, b.targetRotation);
+        }
+    }
+    for (int slot : bodyOrder_) {
+        BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+        Rigidbody* r = b.body.get();
+        if (!r || !b.inWorld) continue;
+        b.version = r->transform().version();
+        for (int s : b.children) {
+            ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
+            if (Collider* c = e.collider.get(); c && &c->object() != &r->object()) e.version = c->transform().version();
+        }
+    }
+}
+
+namespace {
+struct PairSum {
+    int a = -1;
+    int b = -1;
+    bool overlapping = false;  // triggers: some point inside
+    std::vector<ContactPoint> points;
+    Vector3 impulseOnA;
+};
+}  // namespace
+
+std::vector<ContactPair> BulletWorld::gatherContacts() {
+    auto colliderAt = [this](const btCollisionObject* o, int index) -> int {
+        auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
+        if (!info) return -1;
+        if (info->collider >= 0) return info->collider;
+        if (info->body < 0) return -1;
+        const BodyEntry* b = bodies_[static_cast<std::size_t>(info->body)].get();
+        if (!b || index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return -1;
+        return b->children[static_cast<std::size_t>(index)];
+    };
+    std::map<std::pair<int, int>, PairSum> pairs;
+    int manifolds = dispatcher_->getNumManifolds();
+    for (int m = 0; m < manifolds; ++m) {
+        const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
+        int n = pm->getNumContacts();
+        for (int j = 0; j < n; ++j) {
+            const btManifoldPoint& pt = pm->getContactPoint(j);
+            int c0 = colliderAt(pm->getBody0(), pt.m_index0);
+            int c1 = colliderAt(pm->getBody1(), pt.m_index1);
+            if (c0 < 0 || c1 < 0 || c0 == c1) continue;
+            const ColliderEntry& e0 = *colliders_[static_cast<std::size_t>(c0)];
+            const ColliderEntry& e1 = *colliders_[static_cast<std::size_t>(c1)];
+            Collider* k0 = e0.collider.get();
+            Collider* k1 = e1.collider.get();
+            if (!k0 || !k1) continue;
+            bool flip = c0 > c1;
+            PairSum& sum = pairs[flip ? std::pair{c1, c0} : std::pair{c0, c1}];
+            sum.a = flip ? c1 : c0;
+            sum.b = flip ? c0 : c1;
+            float distance = pt.getDistance();
+            if (k0->isTrigger() || k1->isTrigger()) {
+                if (distance < 0.0f) sum.overlapping = true;
+                continue;
+            }
+            if (distance > kContactOffset && pt.m_appliedImpulse <= 0.0f) continue;
+            // Bullet's normal points from body 1 to body 0; the impulse pushed body 0 along it.
+            Vector3 normal = fromBt(pt.m_normalWorldOnB);
+            Vector3 impulse = fromBt(pt.m_normalWorldOnB * pt.m_appliedImpulse +
+                                     pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
+                                     pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2);
+            ContactPoint cp;
+            cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            cp.normal = flip ? -normal : normal;
+            cp.separation = distance;
+            cp.thisCollider = flip ? k1 : k0;
+            cp.otherCollider = flip ? k0 : k1;
+            sum.points.push_back(cp);
+            sum.impulseOnA += flip ? -impulse : impulse;
+        }
+    }
+
+    auto bodyOf = [this](const ColliderEntry& e) -> const BodyEntry* {
+        return e.body >= 0 ? bodies_[static_cast<std::size_t>(e.body)].get() : nullptr;
+    };
+    auto velocityOf = [](const BodyEntry* b) { return b ? b->preVelocity : Vector3::zero(); };
+    std::vector<ContactPair> touching;
+    for (auto& [key, sum] : pairs) {
+        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(sum.a)];
+        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(sum.b)];
+        Collider* a = ea.collider.get();
+        Collider* b = eb.collider.get();
+        const BodyEntry* ba = bodyOf(ea);
+        const BodyEntry* bb = bodyOf(eb);
+        bool trigger = a->isTrigger() || b->isTrigger();
+        if (trigger) {
+            // Reported when at least one side has a body or is a character controller.
+            bool moving = ba || bb || ea.group == kGroupCharacter || eb.group == kGroupCharacter;
+            if (!sum.overlapping || !moving) continue;
+        } else {
+            // Reported when at least one side is a dynamic body; character controllers report no collisions.
+            bool dynamic = (ba && !ba->kinematic) || (bb && !bb->kinematic);
+            if (sum.points.empty() || !dynamic || ea.group == kGroupCharacter || eb.group == kGroupCharacter) continue;
+        }
+        ContactPair t;
+        t.orderA = ea.order;
+        t.orderB = eb.order;
+        t.a = a;
+        t.b = b;
+        t.trigger = trigger;
+        t.points = std::move(sum.points);
+        t.impulseOnA = sum.impulseOnA;
+        t.velocityA = velocityOf(ba);
+        t.velocityB = velocityOf(bb);
+        touching.push_back(std::move(t));
+    }
+    return touching;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/physics/BulletWorld.h"
+
+namespace engine {
+
+PhysicsWorld::PhysicsWorld(Runtime& runtime) : bullet_(std::make_unique<BulletWorld>(runtime)) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::step(float seconds) { bullet_->step(seconds); }
+
+Vector3 PhysicsWorld::gravity() const { return bullet_->gravity(); }
+void PhysicsWorld::setGravity(const Vector3& gravity) { bullet_->setGravity(gravity); }
+
+bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
+                           const RayFilter& filter) {
+    std::vector<RaycastHit> hits;
+    if (!bullet_->raycast(origin, direction, maxDistance, filter, hits, false)) return false;
+    hit = hits.front();
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                                 const RayFilter& filter) {
+    std::vector<RaycastHit> hits;
+    bullet_->raycast(origin, direction, maxDistance, filter, hits, true);
+    return hits;
+}
+
+void PhysicsWorld::syncTransforms() { bullet_->prepare(); }
+
+std::size_t PhysicsWorld::bodyCount() const { return bullet_->bodyCount(); }
+std::size_t PhysicsWorld::colliderCount() const { return bullet_->colliderCount(); }
+std::size_t PhysicsWorld::contactCount() const { return bullet_->contactCount(); }
+
+void PhysicsWorld::addCollider(Collider& collider) { bullet_->addCollider(collider); }
+void PhysicsWorld::removeCollider(Collider& collider) { bullet_->removeCollider(collider, true); }
+void PhysicsWorld::colliderChanged(Collider& collider) { bullet_->colliderChanged(collider); }
+void PhysicsWorld::forgetCollider(Collider& collider) { bullet_->removeCollider(collider, false); }
+void PhysicsWorld::addBody(Rigidbody& body) { bullet_->addBody(body); }
+void PhysicsWorld::removeBody(Rigidbody& body) { bullet_->removeBody(body, true); }
+void PhysicsWorld::bodyChanged(Rigidbody& body) { bullet_->bodyChanged(body); }
+void PhysicsWorld::forgetBody(Rigidbody& body) { bullet_->removeBody(body, false); }
+
+}  // namespace engine

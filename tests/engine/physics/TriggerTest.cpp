@@ -1,0 +1,207 @@
+#include <gtest/gtest.h>
+
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/ContactProbe.h"
+
+using namespace engine;
+using enginetest::PhysicsScene;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+// A trigger zone T at the origin and a ball B outside it, both with probes.
+struct TriggerZone : PhysicsScene, ::testing::Test {
+    SceneObject& zone = trigger("T", {0, 0, 0});
+    SceneObject& b = ball("B", {10, 0, 0});
+
+    void enter() {
+        b.transform().setPosition({0, 0, 0});
+        step();
+        take();
+    }
+};
+
+}  // namespace
+
+TEST_F(TriggerZone, MovingIntoTheZoneIsFoundAtTheNextStep) {
+    step();
+    EXPECT_TRUE(take().empty());
+    b.transform().setPosition({0.5f, 0, 0});
+    EXPECT_TRUE(take().empty()) << "nothing happens before the step";
+    step();
+    EXPECT_EQ(take(), (Lines{"T enter B", "B enter T"}));
+    step(3);
+    EXPECT_TRUE(take().empty()) << "staying inside says nothing more";
+    b.transform().setPosition({10, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"T exit B", "B exit T"}));
+}
+
+TEST_F(TriggerZone, AKinematicBodyAndAMovedZoneCountToo) {
+    b.getComponent<Rigidbody>()->setIsKinematic(true);
+    step();
+    zone.transform().setPosition({10, 0, 0});  // the static zone is moved onto the body
+    step();
+    EXPECT_EQ(take(), (Lines{"T enter B", "B enter T"}));
+}
+
+TEST_F(TriggerZone, HidingTheBallEndsTheContactAndShowingItInsideStartsOne) {
+    enter();
+    b.setActive(false);
+    EXPECT_EQ(take(), (Lines{"T exit B"})) << "at once, and the hidden ball hears nothing";
+    step(2);
+    EXPECT_TRUE(take().empty());
+    b.setActive(true);
+    step();
+    EXPECT_EQ(take(), (Lines{"T enter B", "B enter T"}));
+}
+
+TEST_F(TriggerZone, HidingTheZoneEndsTheContactForTheBall) {
+    enter();
+    zone.setActive(false);
+    EXPECT_EQ(take(), (Lines{"B exit T"}));
+    zone.setActive(true);
+    step();
+    EXPECT_EQ(take(), (Lines{"T enter B", "B enter T"}));
+}
+
+TEST_F(TriggerZone, DisablingAColliderEndsTheContactForBothSides) {
+    enter();
+    auto* sphere = b.getComponent<SphereCollider>();
+    sphere->setEnabled(false);
+    EXPECT_EQ(take(), (Lines{"T exit B", "B exit T"})) << "the ball's object is still active";
+    step();
+    EXPECT_TRUE(take().empty());
+    sphere->setEnabled(true);
+    step();
+    EXPECT_EQ(take(), (Lines{"T enter B", "B enter T"}));
+}
+
+TEST_F(TriggerZone, DestroyingTheBallEndsTheContactAtTheEndOfTheFrame) {
+    enter();
+    rt.destroy(b);
+    EXPECT_TRUE(take().empty());
+    step();
+    EXPECT_EQ(take(), (Lines{"T exit B"})) << "the destroyed ball hears nothing";
+    EXPECT_EQ(rt.physics().contactCount(), 0u);
+}
+
+TEST_F(TriggerZone, CallbacksReachDisabledComponents) {
+    zone.getComponent<enginetest::ContactProbe>()->setEnabled(false);
+    enter();
+    b.transform().setPosition({10, 0, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"T exit B", "B exit T"}));
+}
+
+TEST_F(TriggerZone, AHiddenZoneReportsNothing) {
+    zone.setActive(false);
+    b.transform().setPosition({0, 0, 0});
+    step(2);
+    EXPECT_TRUE(take().empty());
+}
+
+TEST_F(TriggerZone, TurningTheZoneSolidEndsItsContacts) {
+    enter();
+    zone.getComponent<BoxCollider>()->setIsTrigger(false);
+    EXPECT_EQ(take(), (Lines{"T exit B", "B exit T"}));
+}
+
+TEST_F(TriggerZone, ExitsComeBeforeEntersWithinAStep) {
+    SceneObject& other = trigger("U", {20, 0, 0});
+    (void)other;
+    enter();
+    b.transform().setPosition({20, 0, 0});
+    step();
+    // Within a pair, the collider registered first hears first.
+    EXPECT_EQ(take(), (Lines{"T exit B", "B exit T", "B enter U", "U enter B"}));
+}
+
+TEST(Triggers, StaticCollidersNeverMeetStaticTriggers) {
+    PhysicsScene s;
+    s.trigger("T", {0, 0, 0});
+    SceneObject& wall = s.object("W", {10, 0, 0});
+    s.box(wall, {1, 1, 1});
+    s.step();
+    wall.transform().setPosition({0, 0, 0});
+    s.step(2);
+    EXPECT_TRUE(s.take().empty()) << "neither side has a body or a character controller";
+}
+
+TEST(Triggers, TwoTriggersMeetWhenOneRidesOnABody) {
+    PhysicsScene s;
+    s.trigger("T", {0, 0, 0});
+    SceneObject& b = s.ball("B", {0, 0, 0});
+    b.getComponent<SphereCollider>()->setIsTrigger(true);
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"T enter B", "B enter T"}));
+}
+
+TEST(Triggers, ATriggerOnAChildReportsToItsObjectAndToTheBodys) {
+    PhysicsScene s;
+    SceneObject& car = s.ball("Car", {10, 0, 0});
+    SceneObject& sensor = s.rt.createObject("Sensor", &car.transform());
+    sensor.addComponent<enginetest::ContactProbe>();
+    s.box(sensor, {1, 1, 1}, true);
+    SceneObject& crate = s.ball("Crate", {10, 0, 0.6f}, true);
+    (void)crate;
+    s.step();
+    // The sensor rides on the car's body: its parts never meet each other.
+    EXPECT_EQ(s.take(), (Lines{"Sensor enter Crate", "Car enter Crate", "Crate enter Sensor"}));
+    EXPECT_EQ(s.rt.find("Sensor")->getComponent<BoxCollider>()->attachedRigidbody(), car.getComponent<Rigidbody>());
+}
+
+TEST(Triggers, ACharacterControllerIsFound) {
+    PhysicsScene s;
+    s.trigger("T", {0, 1, 0});
+    SceneObject& player = s.object("P", {10, 1, 0});
+    player.addComponent<CharacterController>();
+    s.step();
+    player.getComponent<CharacterController>()->move({-10, 0, 0});
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"T enter P", "P enter T"}));
+}
+
+TEST(Triggers, AnObjectHiddenByAnEarlierCallbackHearsNothingMore) {
+    PhysicsScene s;
+    SceneObject& zone = s.trigger("T", {0, 0, 0});
+    SceneObject& first = s.ball("B1", {-0.6f, 0, 0});
+    SceneObject& second = s.ball("B2", {0.6f, 0, 0});
+    (void)first;
+    zone.getComponent<enginetest::ContactProbe>()->onEnter = [&](enginetest::ContactProbe&, Collider& other) {
+        if (other.name() == "B1") second.setActive(false);
+    };
+    s.step();
+    // B2's enter was still waiting when B2 was hidden: it is dropped, and so is its exit.
+    EXPECT_EQ(s.take(), (Lines{"T enter B1", "B1 enter T"}));
+    second.setActive(true);
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"T enter B2", "B2 enter T"}));
+}
+
+TEST(Triggers, AnObjectDestroyedByAnEarlierCallbackHearsNothingMore) {
+    PhysicsScene s;
+    SceneObject& zone = s.trigger("T", {0, 0, 0});
+    s.ball("B1", {-0.6f, 0, 0});
+    SceneObject& second = s.ball("B2", {0.6f, 0, 0});
+    zone.getComponent<enginetest::ContactProbe>()->onEnter = [&](enginetest::ContactProbe& p, Collider& other) {
+        if (other.name() == "B1") p.runtime().destroy(second);
+    };
+    s.step();
+    // The destruction waits for the end of the frame: the zone still hears B2 come in and go.
+    EXPECT_EQ(s.take(), (Lines{"T enter B1", "B1 enter T", "T enter B2", "T exit B2"}));
+}
+
+TEST(Triggers, ObjectsMadeInACallbackJoinAtTheNextStep) {
+    PhysicsScene s;
+    SceneObject& zone = s.trigger("T", {0, 0, 0});
+    s.ball("B", {-0.6f, 0, 0});
+    int made = 0;
+    zone.getComponent<enginetest::ContactProbe>()->onEnter = [&](enginetest::ContactProbe&, Collider& other) {
+        if (other.name() == "B" && made++ == 0) s.ball("New", {0.6f, 0, 0});
+    };
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"T enter B", "B enter T"}));
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"T enter New", "New enter T"}));
+}
