@@ -399,8 +399,7 @@ void BulletWorld::rebuildBody(int slot) {
         btVector3 half = (hi - lo) * 0.5f;
         ccd = positiveOr(std::min({half.x(), half.y(), half.z()}), 1e-3f);
     }
-    rb.setCcdMotionThreshold(ccd * 0.5f);
-    rb.setCcdSweptSphereRadius(ccd * 0.4f);
+    b.ccdRadius = ccd * 0.4f;  // swept by the world after each step (Bullet sweeps only convex shapes)
     int group = b.kinematic ? kGroupKinematic : kGroupDynamic;
     world_->addRigidBody(&rb, group, b.children.empty() ? 0 : physicsMaskOf(group));
     b.inWorld = true;

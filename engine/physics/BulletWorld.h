@@ -87,6 +87,8 @@ struct BodyEntry {
     std::uint64_t version = 0;
     int depth = 0;
     Vector3 preVelocity;
+    float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
+    btVector3 preOrigin;     // centre of mass before the step
 };
 
 class BulletWorld {
@@ -136,6 +138,7 @@ private:
     void pushTransforms();
     void placeStandalone(ColliderEntry& e, Collider& c);
     void applyForces(float dt);
+    void sweepFastBodies();
     void writeBack();
     std::vector<ContactPair> gatherContacts();
     btTransform bodyPose(const Transform& t) const;

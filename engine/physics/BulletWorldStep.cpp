@@ -38,6 +38,7 @@ void BulletWorld::step(float dt) {
     prepare();
     applyForces(dt);
     world_->stepSimulation(dt, 0, dt);
+    sweepFastBodies();
     writeBack();
     tracker_.update(gatherContacts());
 }
@@ -142,10 +143,57 @@ void BulletWorld::applyForces(float dt) {
             rb.setAngularVelocity(toBt(w));
             rb.setGravity(r->useGravity_ ? g : btVector3(0, 0, 0));
             b.preVelocity = v;
+            b.preOrigin = rb.getCenterOfMassPosition();
         }
         r->pending_ = {};
         r->movePosition_.reset();
         r->moveRotation_.reset();
+    }
+}
+
+// A body that moved further in a step than a ball of its ccd radius is wide, through something solid,
+// is put back where that ball first touched it: the next step's contacts then stop it.
+void BulletWorld::sweepFastBodies() {
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        const btCollisionObject* self = nullptr;
+        int body = -1;
+        btVector3 motion;
+        Sweep(const btVector3& a, const btVector3& b) : ClosestConvexResultCallback(a, b) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
+            return o != self && info && info->body != body && o->hasContactResponse() &&
+                   ClosestConvexResultCallback::needsCollision(proxy);
+        }
+        btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+            btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
+                                             : r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+            if (n.dot(motion) >= 0.0f) return m_closestHitFraction;  // leaving it
+            return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+        }
+    };
+    for (int slot : bodyOrder_) {
+        BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+        if (!b.inWorld || b.kinematic || !(b.ccdRadius > 0.0f)) continue;
+        btRigidBody& rb = *b.rb;
+        btVector3 to = rb.getCenterOfMassPosition();
+        btVector3 motion = to - b.preOrigin;
+        float threshold = b.ccdRadius * 1.25f;  // half the body's smallest half-size
+        if (motion.length2() <= threshold * threshold) continue;
+        btSphereShape ball(b.ccdRadius);
+        Sweep sweep(b.preOrigin, to);
+        sweep.self = &rb;
+        sweep.body = slot;
+        sweep.motion = motion;
+        sweep.m_collisionFilterGroup = rb.getBroadphaseHandle()->m_collisionFilterGroup;
+        sweep.m_collisionFilterMask = rb.getBroadphaseHandle()->m_collisionFilterMask;
+        btQuaternion q = rb.getOrientation();
+        world_->convexSweepTest(&ball, btTransform(q, b.preOrigin), btTransform(q, to), sweep, 0.0f);
+        if (!sweep.hasHit()) continue;
+        btTransform x = rb.getCenterOfMassTransform();
+        x.setOrigin(b.preOrigin + motion * sweep.m_closestHitFraction);
+        rb.setCenterOfMassTransform(x);
+        world_->updateSingleAabb(&rb);
     }
 }
 
