@@ -1,8 +1,10 @@
 #include "shell/economy/Point.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/economy/WalletAmount.h"
@@ -77,11 +79,49 @@ void Point::ButtonGo3() {
 }
 
 namespace {
+
 using ButtonOp = void (Point::*)();
+
+constexpr int kCoin = 4;
+
+bool isPlayerOrCar(const engine::Collider& other) {
+    return other.object().compareTag("Vehicle") || other.object().compareTag("dambul");
+}
+
+}  // namespace
+
+engine::Handle<engine::SceneObject>* Point::promptButton() {
+    switch (trigerNumber) {
+        case 1: return &Buttongo1;
+        case 2: return &Buttongo2;
+        case 3: return &Buttongo3;
+        default: return nullptr;
+    }
+}
+
+void Point::onTriggerEnter(engine::Collider& other) {
+    if (!isPlayerOrCar(other)) return;
+    if (engine::Handle<engine::SceneObject>* button = promptButton()) {
+        // An unassigned sound or button skips its step.
+        if (engine::AudioSource* s = sound.get()) s->play();
+        if (engine::SceneObject* b = button->get()) b->setActive(true);
+    } else if (trigerNumber == kCoin && !paid_) {
+        // The coin goes at the end of the frame; anything else touching it until then gets nothing.
+        paid_ = true;
+        credit(runtime(), kCoinValue);
+        runtime().destroy(object());
+    }
+}
+
+void Point::onTriggerExit(engine::Collider& other) {
+    if (!isPlayerOrCar(other)) return;
+    if (engine::Handle<engine::SceneObject>* button = promptButton())
+        if (engine::SceneObject* b = button->get()) b->setActive(false);
 }
 
 ENGINE_CLASS(Point) {
     c.field("moneyText", &Point::moneyText)
+        .field("sound", &Point::sound)
         .field("trigerNumber", &Point::trigerNumber)
         .field("pointGroup1", &Point::pointGroup1)
         .field("pointGroup2", &Point::pointGroup2)

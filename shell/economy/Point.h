@@ -4,6 +4,8 @@
 #include "engine/core/Handle.h"
 
 namespace engine {
+class AudioSource;
+class Collider;
 class Runtime;
 class SceneObject;
 class Text;
@@ -26,6 +28,8 @@ public:
     };
 
     engine::Handle<engine::Text> moneyText;  // unset on zones and coins
+    engine::Handle<engine::AudioSource> sound;  // played when a prompt zone is entered
+    // 1, 2, 3: a prompt zone showing Buttongo1..3; 4: a coin; anything else: only a wallet display.
     int trigerNumber = 0;
     engine::Handle<engine::SceneObject> pointGroup1;
     engine::Handle<engine::SceneObject> pointGroup2;
@@ -73,6 +77,10 @@ public:
     void ButtonGo2();
     void ButtonGo3();
 
+    // The player on foot ("dambul") or a car ("Vehicle") entering or leaving a zone or a coin.
+    void onTriggerEnter(engine::Collider& other) override;
+    void onTriggerExit(engine::Collider& other) override;
+
 protected:
     void awake() override;
     void update() override;
@@ -80,4 +88,8 @@ protected:
 private:
     static void credit(engine::Runtime& runtime, int amount);
     static void setTo(engine::Runtime& runtime, int amount);
+    // The prompt button of this zone, or nullptr when this Point is no prompt zone.
+    engine::Handle<engine::SceneObject>* promptButton();
+
+    bool paid_ = false;  // a coin pays on its first counted entry only
 };
