@@ -19,7 +19,7 @@ void Point::awake() {
     shared.money = runtime().prefs().getInt(MONEY_KEY, kStartingMoney);
 }
 
-// Every label shows the amount in the frame after it changed.
+// Each frame every wallet with a label shows the amount as it then stands.
 void Point::update() {
     if (engine::Text* label = moneyText.get()) label->setText(engine::format::integer(money(runtime())));
 }
