@@ -322,6 +322,7 @@ void BulletWorld::rebuildBody(int slot) {
     auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(b.solids.size()));
     std::vector<btScalar> masses;
     b.children.clear();
+    b.onChildObjects = 0;
     for (int s : b.solids) {
         ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
         Collider* c = e.collider.get();
@@ -338,6 +339,7 @@ void BulletWorld::rebuildBody(int slot) {
         compound->addChildShape(e.local, e.shape.get());
         masses.push_back(positiveOr(e.volume, 1e-9f));
         b.children.push_back(s);
+        if (&c->object() != &r->object()) ++b.onChildObjects;
     }
     float mass = positiveOr(r->mass_, 1e-7f);
     btVector3 inertia;

@@ -75,6 +75,7 @@ struct BodyEntry {
     Handle<Rigidbody> body;
     std::vector<int> solids;    // attached solid collider entries
     std::vector<int> children;  // compound child index -> collider entry
+    int onChildObjects = 0;     // children whose collider sits on another object than the body
     std::vector<int> triggers;  // trigger collider entries riding on the body
     btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
     BulletObjectInfo info;
@@ -89,6 +90,17 @@ struct BodyEntry {
     Vector3 preVelocity;
     float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
     btVector3 preOrigin;     // centre of mass before the step
+};
+
+// One manifold point between two colliders, as gathered after a step.
+struct ContactRecord {
+    int a = -1;  // collider entries, a < b
+    int b = -1;
+    float distance = 0.0f;
+    float appliedImpulse = 0.0f;
+    btVector3 point;
+    btVector3 normalOnA;   // from b towards a
+    btVector3 impulseOnA;  // normal and friction
 };
 
 class BulletWorld {
@@ -159,6 +171,7 @@ private:
     bool anyPending_ = false;
     std::uint64_t nextOrder_ = 1;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
+    std::vector<ContactRecord> records_;  // reused by every step
     ContactTracker tracker_;
 };
 

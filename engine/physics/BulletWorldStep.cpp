@@ -52,7 +52,6 @@ void BulletWorld::pushTransforms() {
         if (!r) continue;
         const Transform& t = r->transform();
         std::uint64_t v = t.version();
-        btTransform pose = bodyPose(t);
         if (v != b.version) {
             b.version = v;
             for (int s : b.solids) {
@@ -64,11 +63,12 @@ void BulletWorld::pushTransforms() {
                 anyPending_ = true;
                 continue;
             }
-            b.rb->setCenterOfMassTransform(pose * b.offset);
+            b.rb->setCenterOfMassTransform(bodyPose(t) * b.offset);
             world_->updateSingleAabb(b.rb.get());
         }
         // Parts on child objects that code moved within the body.
-        btTransform toBody = (pose * b.offset).inverse();
+        if (b.onChildObjects == 0) continue;
+        btTransform toBody = (bodyPose(t) * b.offset).inverse();
         for (int s : b.children) {
             ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
             Collider* c = e.collider.get();
@@ -217,22 +217,13 @@ void BulletWorld::writeBack() {
         Rigidbody* r = b.body.get();
         if (!r || !b.inWorld) continue;
         b.version = r->transform().version();
+        if (b.onChildObjects == 0) continue;
         for (int s : b.children) {
             ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
             if (Collider* c = e.collider.get(); c && &c->object() != &r->object()) e.version = c->transform().version();
         }
     }
 }
-
-namespace {
-struct PairSum {
-    int a = -1;
-    int b = -1;
-    bool overlapping = false;  // triggers: some point inside
-    std::vector<ContactPoint> points;
-    Vector3 impulseOnA;
-};
-}  // namespace
 
 std::vector<ContactPair> BulletWorld::gatherContacts() {
     auto colliderAt = [this](const btCollisionObject* o, int index) -> int {
@@ -244,7 +235,7 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
         if (!b || index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return -1;
         return b->children[static_cast<std::size_t>(index)];
     };
-    std::map<std::pair<int, int>, PairSum> pairs;
+    records_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
@@ -254,58 +245,59 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
             int c0 = colliderAt(pm->getBody0(), pt.m_index0);
             int c1 = colliderAt(pm->getBody1(), pt.m_index1);
             if (c0 < 0 || c1 < 0 || c0 == c1) continue;
-            const ColliderEntry& e0 = *colliders_[static_cast<std::size_t>(c0)];
-            const ColliderEntry& e1 = *colliders_[static_cast<std::size_t>(c1)];
-            Collider* k0 = e0.collider.get();
-            Collider* k1 = e1.collider.get();
-            if (!k0 || !k1) continue;
-            bool flip = c0 > c1;
-            PairSum& sum = pairs[flip ? std::pair{c1, c0} : std::pair{c0, c1}];
-            sum.a = flip ? c1 : c0;
-            sum.b = flip ? c0 : c1;
-            float distance = pt.getDistance();
-            if (k0->isTrigger() || k1->isTrigger()) {
-                if (distance < 0.0f) sum.overlapping = true;
-                continue;
-            }
-            if (distance > kContactOffset && pt.m_appliedImpulse <= 0.0f) continue;
             // Bullet's normal points from body 1 to body 0; the impulse pushed body 0 along it.
-            Vector3 normal = fromBt(pt.m_normalWorldOnB);
-            Vector3 impulse = fromBt(pt.m_normalWorldOnB * pt.m_appliedImpulse +
-                                     pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
-                                     pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2);
-            ContactPoint cp;
-            cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            cp.normal = flip ? -normal : normal;
-            cp.separation = distance;
-            cp.thisCollider = flip ? k1 : k0;
-            cp.otherCollider = flip ? k0 : k1;
-            sum.points.push_back(cp);
-            sum.impulseOnA += flip ? -impulse : impulse;
+            btVector3 impulse = pt.m_normalWorldOnB * pt.m_appliedImpulse +
+                                pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
+                                pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
+            bool flip = c0 > c1;
+            ContactRecord r;
+            r.a = flip ? c1 : c0;
+            r.b = flip ? c0 : c1;
+            r.distance = pt.getDistance();
+            r.appliedImpulse = pt.m_appliedImpulse;
+            r.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
+            r.normalOnA = flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            r.impulseOnA = flip ? -impulse : impulse;
+            records_.push_back(r);
         }
     }
+    std::stable_sort(records_.begin(), records_.end(), [](const ContactRecord& x, const ContactRecord& y) {
+        return x.a != y.a ? x.a < y.a : x.b < y.b;
+    });
 
     auto bodyOf = [this](const ColliderEntry& e) -> const BodyEntry* {
         return e.body >= 0 ? bodies_[static_cast<std::size_t>(e.body)].get() : nullptr;
     };
     auto velocityOf = [](const BodyEntry* b) { return b ? b->preVelocity : Vector3::zero(); };
+    auto counts = [](const ContactRecord& r) { return r.distance <= kContactOffset || r.appliedImpulse > 0.0f; };
     std::vector<ContactPair> touching;
-    for (auto& [key, sum] : pairs) {
-        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(sum.a)];
-        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(sum.b)];
+    for (std::size_t first = 0; first < records_.size();) {
+        std::size_t last = first;
+        while (last < records_.size() && records_[last].a == records_[first].a && records_[last].b == records_[first].b)
+            ++last;
+        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(records_[first].a)];
+        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(records_[first].b)];
+        std::size_t begin = first;
+        first = last;
         Collider* a = ea.collider.get();
         Collider* b = eb.collider.get();
+        if (!a || !b) continue;
         const BodyEntry* ba = bodyOf(ea);
         const BodyEntry* bb = bodyOf(eb);
         bool trigger = a->isTrigger() || b->isTrigger();
+        bool character = ea.group == kGroupCharacter || eb.group == kGroupCharacter;
         if (trigger) {
             // Reported when at least one side has a body or is a character controller.
-            bool moving = ba || bb || ea.group == kGroupCharacter || eb.group == kGroupCharacter;
-            if (!sum.overlapping || !moving) continue;
+            bool inside = std::any_of(records_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                      records_.begin() + static_cast<std::ptrdiff_t>(last),
+                                      [](const ContactRecord& r) { return r.distance < 0.0f; });
+            if (!inside || !(ba || bb || character)) continue;
         } else {
             // Reported when at least one side is a dynamic body; character controllers report no collisions.
             bool dynamic = (ba && !ba->kinematic) || (bb && !bb->kinematic);
-            if (sum.points.empty() || !dynamic || ea.group == kGroupCharacter || eb.group == kGroupCharacter) continue;
+            bool any = std::any_of(records_.begin() + static_cast<std::ptrdiff_t>(begin),
+                                   records_.begin() + static_cast<std::ptrdiff_t>(last), counts);
+            if (!any || !dynamic || character) continue;
         }
         ContactPair t;
         t.orderA = ea.order;
@@ -313,8 +305,20 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
         t.a = a;
         t.b = b;
         t.trigger = trigger;
-        t.points = std::move(sum.points);
-        t.impulseOnA = sum.impulseOnA;
+        // Only a pair that begins to touch carries its points: the others are not reported.
+        if (!trigger && !tracker_.isTouching(ea.order, eb.order))
+            for (std::size_t k = begin; k < last; ++k) {
+                const ContactRecord& r = records_[k];
+                if (!counts(r)) continue;
+                ContactPoint cp;
+                cp.point = fromBt(r.point);
+                cp.normal = fromBt(r.normalOnA);
+                cp.separation = r.distance;
+                cp.thisCollider = a;
+                cp.otherCollider = b;
+                t.points.push_back(cp);
+                t.impulseOnA += fromBt(r.impulseOnA);
+            }
         t.velocityA = velocityOf(ba);
         t.velocityB = velocityOf(bb);
         touching.push_back(std::move(t));

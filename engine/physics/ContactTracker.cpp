@@ -44,34 +44,54 @@ void ContactTracker::update(std::vector<ContactPair> touching) {
         return Key{x.orderA, x.orderB} < Key{y.orderA, y.orderB};
     });
 
-    std::vector<Event> exits[2];   // [trigger?]
+    std::vector<Event> exits[2];  // [trigger?]
     std::vector<Event> enters[2];
-    std::map<Key, Contact> next;
-    for (ContactPair& t : touching) {
-        Key key{t.orderA, t.orderB};
-        if (next.count(key)) continue;
-        auto it = current_.find(key);
-        if (it != current_.end()) {
-            next.emplace(key, it->second);
-            current_.erase(it);
+    std::vector<std::pair<Key, Contact>> next;
+    next.reserve(touching.size());
+    std::size_t i = 0, j = 0;
+    while (i < current_.size() || j < touching.size()) {
+        if (j < touching.size() && j > 0 && touching[j].orderA == touching[j - 1].orderA &&
+            touching[j].orderB == touching[j - 1].orderB) {
+            ++j;  // the same pair twice
             continue;
         }
-        Contact contact{t.a, t.b, t.trigger, false};
-        next.emplace(key, contact);
-        Event e = eventOf(key, contact, true);
-        e.points = std::move(t.points);
-        e.impulseOnA = t.impulseOnA;
-        e.velocityA = t.velocityA;
-        e.velocityB = t.velocityB;
-        enters[t.trigger].push_back(std::move(e));
+        Key found = j < touching.size() ? Key{touching[j].orderA, touching[j].orderB} : Key{};
+        if (j < touching.size() && (i == current_.size() || found < current_[i].first)) {
+            ContactPair& t = touching[j++];
+            Contact contact{t.a, t.b, t.trigger, false};
+            next.emplace_back(found, contact);
+            Event e = eventOf(found, contact, true);
+            e.points = std::move(t.points);
+            e.impulseOnA = t.impulseOnA;
+            e.velocityA = t.velocityA;
+            e.velocityB = t.velocityB;
+            enters[t.trigger].push_back(std::move(e));
+        } else if (j == touching.size() || current_[i].first < found) {
+            const auto& [key, contact] = current_[i++];
+            if (contact.delivered) exits[contact.trigger].push_back(eventOf(key, contact, false));
+        } else {
+            next.push_back(current_[i++]);
+            ++j;
+        }
     }
-    for (const auto& [key, contact] : current_)
-        if (contact.delivered) exits[contact.trigger].push_back(eventOf(key, contact, false));
     current_ = std::move(next);
 
     for (auto* list : {&exits[1], &enters[1], &exits[0], &enters[0]})
         for (Event& e : *list) queue_.push_back(std::move(e));
     if (!dispatching_) run();
+}
+
+std::vector<std::pair<ContactTracker::Key, ContactTracker::Contact>>::iterator ContactTracker::find(const Key& key) {
+    auto it = std::lower_bound(current_.begin(), current_.end(), key,
+                               [](const auto& entry, const Key& k) { return entry.first < k; });
+    return it != current_.end() && it->first == key ? it : current_.end();
+}
+
+bool ContactTracker::isTouching(std::uint64_t a, std::uint64_t b) const {
+    Key key = a < b ? Key{a, b} : Key{b, a};
+    auto it = std::lower_bound(current_.begin(), current_.end(), key,
+                               [](const auto& entry, const Key& k) { return entry.first < k; });
+    return it != current_.end() && it->first == key;
 }
 
 ContactTracker::Event ContactTracker::eventOf(const Key& key, const Contact& contact, bool enter) {
@@ -85,14 +105,11 @@ ContactTracker::Event ContactTracker::eventOf(const Key& key, const Contact& con
 }
 
 void ContactTracker::endContactsOf(std::uint64_t order) {
-    for (auto it = current_.begin(); it != current_.end();) {
-        if (it->first.a == order || it->first.b == order) {
-            if (it->second.delivered) queue_.push_back(eventOf(it->first, it->second, false));
-            it = current_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    std::erase_if(current_, [&](const auto& entry) {
+        if (entry.first.a != order && entry.first.b != order) return false;
+        if (entry.second.delivered) queue_.push_back(eventOf(entry.first, entry.second, false));
+        return true;
+    });
 }
 
 void ContactTracker::flush() {
@@ -116,7 +133,7 @@ void ContactTracker::run() {
 
 void ContactTracker::deliver(const Event& e) {
     if (e.enter) {
-        auto it = current_.find(e.key);
+        auto it = find(e.key);
         if (it == current_.end() || it->second.delivered) return;  // ended before its turn
         it->second.delivered = true;
     }

@@ -2,7 +2,6 @@
 #include <compare>
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -30,7 +29,8 @@ struct ContactPair {
 // Keeps the set of touching pairs from one step to the next and turns its changes into enter and exit
 // callbacks. The events of a step are collected first and then dispatched; exits caused while they are
 // dispatched (a collider disabled or hidden by a callback) follow after them. An enter that has not
-// been delivered when its pair ends is dropped together with its exit.
+// been delivered when its pair ends is dropped together with its exit. Pairs that go on touching
+// need no points.
 class ContactTracker {
 public:
     explicit ContactTracker(Runtime& runtime) : runtime_(runtime) {}
@@ -45,6 +45,8 @@ public:
     void forget(std::uint64_t order);
 
     std::size_t contactCount() const { return current_.size(); }
+    // True when the pair (by registration numbers, either order) touched after the last update.
+    bool isTouching(std::uint64_t a, std::uint64_t b) const;
     bool dispatching() const { return dispatching_; }
 
 private:
@@ -84,7 +86,9 @@ private:
     void deliverCollision(const Event& e);
 
     Runtime& runtime_;
-    std::map<Key, Contact> current_;
+    std::vector<std::pair<Key, Contact>>::iterator find(const Key& key);
+
+    std::vector<std::pair<Key, Contact>> current_;  // sorted by key
     std::deque<Event> queue_;
     bool dispatching_ = false;
 };

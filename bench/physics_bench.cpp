@@ -1,0 +1,147 @@
+// Cost of the physics layer: a step through our world against Bullet's own step of the same world,
+// a ray cast against a large static mesh, and the delivery of contact news.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BulletWorld.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace {
+
+using engine::Vector3;
+constexpr float kStep = 0.02f;
+
+// Hears contact news and does nothing with them.
+class Listener : public engine::Component {
+public:
+    int heard = 0;
+    void onTriggerEnter(engine::Collider&) override { ++heard; }
+    void onTriggerExit(engine::Collider&) override { ++heard; }
+};
+
+// n boxes dropped in a grid on a ground slab, among 100 trigger zones; settled for a second.
+void buildPile(engine::Runtime& rt, int n) {
+    engine::SceneObject& ground = rt.createObject("Ground");
+    ground.transform().setPosition({0, -0.5f, 0});
+    ground.addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
+    int side = 1;
+    while (side * side < n) ++side;
+    for (int i = 0; i < n; ++i) {
+        engine::SceneObject& o = rt.createObject("Box" + std::to_string(i));
+        o.transform().setPosition({1.5f * static_cast<float>(i % side), 0.5f + 1.2f * static_cast<float>(i / (side * side)),
+                                   1.5f * static_cast<float>((i / side) % side)});
+        o.addComponent<engine::BoxCollider>();
+        o.addComponent<engine::Rigidbody>();
+        o.addComponent<Listener>();
+    }
+    for (int i = 0; i < 100; ++i) {
+        engine::SceneObject& o = rt.createObject("Zone" + std::to_string(i));
+        o.transform().setPosition({3.0f * static_cast<float>(i % 10), 0.5f, 3.0f * static_cast<float>(i / 10)});
+        auto* zone = o.addComponent<engine::BoxCollider>();
+        zone->setIsTrigger(true);
+        zone->setSize({2, 2, 2});
+        o.addComponent<Listener>();
+    }
+    for (int i = 0; i < 50; ++i) rt.physics().step(kStep);
+}
+
+}  // namespace
+
+// One step of a world of n dynamic bodies and 100 triggers: through our layer (sync, forces, step,
+// write-back, contact news) and through Bullet's own step of the same world, timed in the same run.
+static void BM_PhysicsStep(benchmark::State& state) {
+    engine::Runtime rt;
+    buildPile(rt, static_cast<int>(state.range(0)));
+    btDiscreteDynamicsWorld& bare = rt.physics().bullet().dynamicsWorld();
+    using Clock = std::chrono::steady_clock;
+    double ours = 0.0, bullet = 0.0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        rt.physics().step(kStep);
+        auto t1 = Clock::now();
+        bare.stepSimulation(kStep, 0, kStep);
+        auto t2 = Clock::now();
+        ours += std::chrono::duration<double, std::micro>(t1 - t0).count();
+        bullet += std::chrono::duration<double, std::micro>(t2 - t1).count();
+    }
+    auto steps = static_cast<double>(state.iterations());
+    state.counters["ours_us"] = ours / steps;
+    state.counters["bullet_us"] = bullet / steps;
+    state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
+}
+BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One downward ray cast against a static triangle mesh of 100,000 triangles (a bumpy 250 x 200 grid).
+static void BM_RaycastMesh(benchmark::State& state) {
+    engine::Runtime rt;
+    constexpr int cols = 250, rows = 200;
+    std::vector<Vector3> vertices;
+    for (int z = 0; z <= rows; ++z)
+        for (int x = 0; x <= cols; ++x)
+            vertices.push_back({static_cast<float>(x), static_cast<float>((x * 7 + z * 13) % 5) * 0.1f,
+                                static_cast<float>(z)});
+    std::vector<int> triangles;
+    auto at = [](int x, int z) { return z * (cols + 1) + x; };
+    for (int z = 0; z < rows; ++z)
+        for (int x = 0; x < cols; ++x)
+            triangles.insert(triangles.end(),
+                             {at(x, z), at(x, z + 1), at(x + 1, z + 1), at(x, z), at(x + 1, z + 1), at(x + 1, z)});
+    engine::SceneObject& terrain = rt.createObject("Terrain");
+    terrain.addComponent<engine::MeshCollider>()->setMesh(std::move(vertices), std::move(triangles));
+    rt.physics().syncTransforms();
+    engine::Random random(7);
+    std::vector<Vector3> origins;
+    for (int i = 0; i < 1024; ++i)
+        origins.push_back({random.range(0.0f, static_cast<float>(cols)), 10.0f, random.range(0.0f, static_cast<float>(rows))});
+    std::size_t i = 0, hits = 0;
+    engine::RaycastHit hit;
+    for (auto _ : state) {
+        hits += rt.physics().raycast(origins[i++ % origins.size()], {0, -1, 0}, hit, 100.0f) ? 1 : 0;
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RaycastMesh);
+
+// Contact news: k pairs come together in one step and part in the next; cost per delivered enter or exit
+// (the news reach both sides, every component of each).
+static void BM_ContactDispatch(benchmark::State& state) {
+    engine::Runtime rt;
+    const auto k = state.range(0);
+    engine::SceneObject& zone = rt.createObject("Zone");
+    auto* zoneCollider = zone.addComponent<engine::BoxCollider>();
+    zone.addComponent<Listener>();
+    std::vector<engine::ContactPair> pairs;
+    for (int64_t i = 0; i < k; ++i) {
+        engine::SceneObject& o = rt.createObject("Ball");
+        auto* c = o.addComponent<engine::SphereCollider>();
+        o.addComponent<Listener>();
+        engine::ContactPair p;
+        p.orderA = 1;
+        p.orderB = static_cast<std::uint64_t>(i) + 2;
+        p.a = zoneCollider;
+        p.b = c;
+        p.trigger = true;
+        pairs.push_back(p);
+    }
+    engine::ContactTracker tracker(rt);
+    for (auto _ : state) {
+        tracker.update(pairs);
+        tracker.update({});
+    }
+    state.SetItemsProcessed(state.iterations() * k * 2);
+}
+BENCHMARK(BM_ContactDispatch)->Arg(10)->Arg(1000);
+
+BENCHMARK_MAIN();
