@@ -114,6 +114,11 @@ void BulletWorld::addCollider(Collider& c) {
     e.order = c.order_;
     c.slot_ = slot;
     anyPending_ = true;
+    c.attachedRigidbody_ = bodyAt(attachTarget(c));
+}
+
+Handle<Rigidbody> BulletWorld::bodyAt(int slot) const {
+    return slot >= 0 ? bodies_[static_cast<std::size_t>(slot)]->body : Handle<Rigidbody>();
 }
 
 void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
@@ -126,6 +131,7 @@ void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
     colliders_[static_cast<std::size_t>(slot)].reset();
     freeColliders_.push_back(slot);
     c.slot_ = -1;
+    c.attachedRigidbody_ = Handle<Rigidbody>();
     if (withCallbacks) tracker_.flush();
 }
 
@@ -159,7 +165,6 @@ void BulletWorld::detachCollider(int slot) {
     }
     e.shape.reset();
     e.meshArray.reset();
-    if (Collider* c = e.collider.get()) c->attachedRigidbody_ = Handle<Rigidbody>();
     e.pending = true;
     anyPending_ = true;
 }
@@ -185,8 +190,10 @@ void BulletWorld::addBody(Rigidbody& r) {
     anyPending_ = true;
     // Colliders below that were static, or parts of a body further up, join this one.
     for (Collider* c : r.object().getComponentsInChildren<Collider>())
-        if (c->slot_ >= 0 && attachTarget(*c) == slot && colliders_[static_cast<std::size_t>(c->slot_)]->body != slot)
+        if (c->slot_ >= 0 && attachTarget(*c) == slot && colliders_[static_cast<std::size_t>(c->slot_)]->body != slot) {
             detachCollider(c->slot_);
+            c->attachedRigidbody_ = &r;
+        }
 }
 
 void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
@@ -206,6 +213,9 @@ void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
     freeBodies_.push_back(slot);
     r.slot_ = -1;
     bodyOrderDirty_ = true;
+    // The colliders stay (unless they are going too) and find their body again: a parent's, or none.
+    for (int s : attached)
+        if (Collider* c = colliders_[static_cast<std::size_t>(s)]->collider.get()) c->attachedRigidbody_ = bodyAt(attachTarget(*c));
     if (withCallbacks) tracker_.flush();
 }
 
@@ -264,6 +274,7 @@ void BulletWorld::buildCollider(int slot) {
         }
         return;
     }
+    c->attachedRigidbody_ = Handle<Rigidbody>();
     int group = dynamic_cast<CharacterController*>(c) ? kGroupCharacter
                 : c->isTrigger()                      ? kGroupStaticTrigger
                                                       : kGroupStatic;

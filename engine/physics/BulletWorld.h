@@ -139,6 +139,7 @@ private:
     int newBodySlot();
     void detachCollider(int slot);  // removes its Bullet parts; it stays registered, pending
     int attachTarget(Collider& c) const;
+    Handle<Rigidbody> bodyAt(int slot) const;
     void buildPending();
     void buildCollider(int slot);
     void buildStandalone(ColliderEntry& e, Collider& c, int group, int owner);
