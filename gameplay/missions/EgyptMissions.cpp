@@ -151,7 +151,7 @@ bool EgyptMissions::restore(int checkpoint) {
     if (checkpoint == 1) {
         // The item was collected twice on the way here: its counter ends at "2/2".
         Items* items = need(Items::instance(runtime()), "Items.instance");
-    if (!items) return false;
+        if (!items) return false;
         items->itemfalse();
         items->itemfalse_2();
     }
@@ -170,7 +170,7 @@ bool EgyptMissions::restore(int checkpoint) {
     if (checkpoint == 2) {
         // Back from the first tomb: the green monster's door stands open.
         engine::SceneObject* door = need(GreenMonstr_Door_Open, "GreenMonstr_Door_Open");
-    if (!door) return false;
+        if (!door) return false;
         engine::Transform& t = door->transform();
         auto* animator = door->getComponent<engine::Animator>();
         if (!animator || t.childCount() < 2) {
@@ -184,7 +184,7 @@ bool EgyptMissions::restore(int checkpoint) {
         if (!setVolume(REF(Nature_Music), 0.18f) || !switchMusic(REF(Nature_Music), true)) return false;
     } else if (checkpoint == 4 || checkpoint == 5) {
         engine::SceneObject* horse = need(FlyHores, "FlyHores");
-    if (!horse) return false;
+        if (!horse) return false;
         horse->transform().setPosition({-301.98f, 26.5499f, 53.7099f});
         if (!show(REF(Boat)) || !setVolume(REF(Nature_Music), 0.2f) || !switchMusic(REF(Nature_Music), true))
             return false;
@@ -277,10 +277,8 @@ void EgyptMissions::ItemsTrue() {
 
 void EgyptMissions::depi_Nature() {
     if (hamar != 9) return;
-    engine::BoxCollider* trigger = box();
-    if (!trigger) return;
     moveTrigger({-23.1599f, 2.33999f, -37.5f});
-    trigger->setSize({6.0f, 1.0f, 1.0f});
+    if (!resizeBox({6.0f, 1.0f, 1.0f})) return;
     WaypointHud::hideMarker(runtime(), 1);
     WaypointHud::showMarker(runtime(), 0);
     hamar = 10;

@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/core/Runtime.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/prefs/Prefs.h"
 #include "gameplay/missions/EgyptMissions.h"
+#include "packages/waypoint/WaypointHud.h"
 #include "tests/gameplay/missions/EgyptFixture.h"
 
 using namespace egypttest;
@@ -210,4 +212,23 @@ TEST(EgyptSteps, WithoutTheHorseEventStepTwentyStopsBeforeTheRaise) {
               sorted({"Action_Music2=shown", "Action_Music2 playing=yes", "Music=hidden", "Music playing=no",
                       "TimeLine_Nature_Monstor=shown"}));
     EXPECT_EQ(g.errors(), Lines{"The field Horse of EgyptMissions has not been assigned (object Chain)"});
+}
+
+// The way into the nature sends the trigger on first and resizes its box after; without a box on
+// the chain's object it stops there, and the step stays 9 with the markers as they were.
+TEST(EgyptSteps, TheWayIntoTheNatureWithoutATriggerBoxStopsAfterMovingTheTrigger) {
+    EgyptGame g;
+    g.frame();
+    g.rt.destroy(*g.chain().object().getComponent<engine::BoxCollider>());
+    g.frame();
+    ASSERT_EQ(g.chain().object().getComponent<engine::BoxCollider>(), nullptr);
+    g.chain().hamar = 9;
+    WaypointHud::current(g.rt)->setHidden(0, true);
+    WaypointHud::current(g.rt)->setHidden(1, false);
+    g.call("depi_Nature");
+    EXPECT_EQ(at(g.chain().transform().position()), at(-23.1599f, 2.33999f, -37.5f));
+    EXPECT_EQ(g.chain().hamar, 9);
+    EXPECT_TRUE(WaypointHud::current(g.rt)->isHidden(0));
+    EXPECT_FALSE(WaypointHud::current(g.rt)->isHidden(1));
+    EXPECT_EQ(g.errors(), Lines{"EgyptMissions needs a box collider on its own object (Chain)"});
 }
