@@ -118,17 +118,20 @@ void AdsManager::attachBannerHandlers() {
 
 // A failed rewarded load is tried again after 1 s, then 2, 4 ... up to 64 s between tries, and
 // from 1 s again once one has loaded. The wait is in real time: a paused game still gets its ad.
+// It is a due time checked each frame rather than a timed sequence, so a manager hidden for a
+// while keeps its retry and tries once it is shown again.
 void AdsManager::retryRewardedLoad() {
-    if (retryPending_) return;
+    if (rewardedRetryAt_) return;
     const double delay = rewardedRetryDelay_;
     rewardedRetryDelay_ = std::min(delay * 2.0, kLongestRetryDelay);
-    retryPending_ = true;
-    retry_ = startSequence(retryAfter(delay));
+    rewardedRetryAt_ = runtime().time().unscaledTimeExact() + delay;
 }
 
-engine::Sequence AdsManager::retryAfter(double seconds) {
-    co_await engine::waitRealtime(seconds);
-    retryPending_ = false;
+void AdsManager::update() {
+    // The same rounding allowance as the engine's own timed waits.
+    constexpr double kDueTolerance = 1e-6;
+    if (!rewardedRetryAt_ || runtime().time().unscaledTimeExact() + kDueTolerance < *rewardedRetryAt_) return;
+    rewardedRetryAt_.reset();
     LoadRewarded();
 }
 
@@ -159,10 +162,7 @@ void AdsManager::RewardedAdCompleted() {
 void AdsManager::RewardedAdLoaded() {
     log().log("Rewarded ad loaded", name());
     rewardedRetryDelay_ = kFirstRetryDelay;
-    if (retryPending_) {
-        stopSequence(retry_);
-        retryPending_ = false;
-    }
+    rewardedRetryAt_.reset();
 }
 
 void AdsManager::RewardedAdFailedToLoad(const std::string& message) {

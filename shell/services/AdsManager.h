@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,7 @@ public:
 protected:
     void awake() override;
     void start() override;
+    void update() override;
 
 private:
     void LoadAds();
@@ -52,7 +54,6 @@ private:
     void subscribe();
     void attachBannerHandlers();
     void retryRewardedLoad();
-    engine::Sequence retryAfter(double seconds);
 
     void InterstitialAdLoaded();
     void InterstitialAdFailedToLoad(const std::string& message);
@@ -75,7 +76,7 @@ private:
     std::function<void()> RewardUser;
     bool duplicate_ = false;
     bool bannerHandlersAttached_ = false;
-    bool retryPending_ = false;
-    engine::SequenceId retry_ = 0;
+    // Real time at which a failed rewarded load is tried again; empty while no retry waits.
+    std::optional<double> rewardedRetryAt_;
     double rewardedRetryDelay_ = kFirstRetryDelay;
 };

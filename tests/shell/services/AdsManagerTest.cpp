@@ -325,7 +325,7 @@ protected:
     }
 };
 
-TEST_F(RewardedRetry, WaitsLongerAfterEachFailureUpToAMinuteAndAHalf) {
+TEST_F(RewardedRetry, WaitsTwiceAsLongAfterEachFailureUpTo64Seconds) {
     std::vector<double> waits;
     for (int i = 0; i < 9; ++i) waits.push_back(failAndTimeTheRetry());
     EXPECT_EQ(waits, (std::vector<double>{1, 2, 4, 8, 16, 32, 64, 64, 64}));
@@ -370,4 +370,33 @@ TEST_F(RewardedRetry, ALoadThatSucceedsMeanwhileCancelsTheWaitingRetry) {
     g.requests();
     for (int i = 0; i < 40; ++i) g.frame(kFrame);
     EXPECT_TRUE(g.requests().empty());
+}
+
+TEST(AdsManager, AWaitingRewardedRetryIsNotLostWhileTheManagerIsHidden) {
+    constexpr float kFrame = 0.25f;
+    // Hidden while the retry waits, or hidden when the failure arrives: the retry comes once the
+    // manager is shown again, and later failures are still retried.
+    for (bool failWhileHidden : {false, true}) {
+        SCOPED_TRACE(failWhileHidden ? "failure arrives while hidden" : "hidden while the retry waits");
+        Game game;
+        SceneObject& manager = game.ads().object();
+        if (!failWhileHidden) {
+            game.sdk().failLoad(AdType::Rewarded, "No fill");
+            game.frame(kFrame);
+        }
+        manager.setActive(false);
+        if (failWhileHidden) game.sdk().failLoad(AdType::Rewarded, "No fill");
+        game.requests();
+        game.capture.clear();
+        for (int i = 0; i < 8; ++i) game.frame(kFrame);
+        EXPECT_TRUE(game.requests().empty()) << "nothing while hidden";
+        manager.setActive(true);
+        game.frame(kFrame);
+        EXPECT_EQ(game.requests(), Lines{"load rewarded"});
+        EXPECT_TRUE(game.lines(LogLevel::Error).empty());
+        game.sdk().failLoad(AdType::Rewarded, "No fill");
+        game.frame(kFrame);
+        for (int i = 0; i < 8; ++i) game.frame(kFrame);
+        EXPECT_EQ(game.requests(), Lines{"load rewarded"}) << "the next failure is retried too";
+    }
 }
