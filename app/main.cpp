@@ -39,8 +39,10 @@ and prints what happens, one line an event, each after the game time in seconds.
 Options:
   --content DIR   the build to run (default: $CITYGAME_CONTENT, else the content/
                   folder of the source tree)
-  --save FILE     the save game (default: $XDG_DATA_HOME/citygame/save.db, else
-                  ~/.local/share/citygame/save.db); ":memory:" keeps it in memory
+  --save FILE     the save game (default for a play script: $XDG_DATA_HOME/citygame/
+                  save.db, else ~/.local/share/citygame/save.db; for the tour: a fresh
+                  save in memory, so the tour always shows a first run and never
+                  changes your save); ":memory:" keeps it in memory
   --play FILE     runs a play script instead of the tour
   --trace         prints the trace under any play script
   --seed N        seeds the game's random source (default 1)
@@ -147,10 +149,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "game: no build at %s (build.json is missing)\n", o.content.c_str());
         return 2;
     }
-    if (o.save.empty()) o.save = defaultSave();
-
     std::string scriptPath = o.play;
     bool tour = scriptPath.empty();
+    // The tour shows a first run: it starts from a fresh save and leaves the player's own alone.
+    if (o.save.empty()) o.save = tour ? ":memory:" : defaultSave();
     engine::Runtime rt(engine::RuntimeOptions{o.content, o.save, o.seed});
     if (tour) scriptPath = rt.content().tourPath();
     std::string script;

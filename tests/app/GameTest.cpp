@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "engine/prefs/TempDir.h"
@@ -97,4 +98,18 @@ TEST(Game, HelpDocumentsOptionsAndCommands) {
     for (const char* part : {"--content DIR", "--save FILE", "--play FILE", "--trace", "--seed N", "--frames N",
                              "  wait N frames\n", "  expect text PATH = \"TEXT\"\n", "  call PATH Class.Operation"})
         EXPECT_NE(r.out.find(part), std::string::npos) << part;
+}
+
+TEST(Game, TheTourStartsFromAFreshSaveEveryTimeAndLeavesThePlayersSaveAlone) {
+    TempDir home;
+    std::string env = "XDG_DATA_HOME=" + home.file("") + " ";
+    for (int run = 0; run < 2; ++run) {
+        TempDir dir;
+        std::string command = env + CITYGAME_GAME_BINARY + " --content " + kBuild + " > " + dir.file("out") + " 2>&1";
+        int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "run " << run << ": " << readBytes(dir.file("out"));
+        EXPECT_EQ(readBytes(dir.file("out")), "[  0.00] scene loaded Start (index 0)\n[  0.50] pref Seen = 1\n");
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.file("citygame/save.db")));
 }
