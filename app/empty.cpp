@@ -1,1 +1,0 @@
-// Keeps the content object library non-empty before the game has sources.
