@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/PlayCommands.h"
 #include "engine/play/PlayText.h"
 #include "engine/play/RunPlay.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/HumanBoneMap.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/core/Object.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 namespace engine {
 

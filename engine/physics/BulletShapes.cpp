@@ -3,7 +3,7 @@
 #include <numbers>
 #include <string>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"

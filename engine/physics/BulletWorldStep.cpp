@@ -2,7 +2,7 @@
 #include <cmath>
 #include <map>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BulletWorld.h"
 #include "engine/physics/Collider.h"

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/BuiltinCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"

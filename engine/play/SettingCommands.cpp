@@ -1,5 +1,5 @@
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/BuiltinCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"

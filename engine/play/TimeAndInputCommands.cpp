@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/BuiltinCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"

@@ -1,6 +1,6 @@
 #include "engine/render/SceneRenderSettings.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Resources.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/ResourceReader.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 
 namespace engine {

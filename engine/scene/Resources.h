@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/core/FieldTraits.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceReader.h"
 
 namespace engine {

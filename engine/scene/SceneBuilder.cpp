@@ -1,7 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 
 namespace engine {

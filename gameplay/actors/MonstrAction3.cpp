@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/missions/EgyptMissions.h"
 #include "gameplay/missions/TrainMission.h"

@@ -4,7 +4,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "packages/traffic/OrbitCamera.h"
 #include "packages/traffic/WalkerCharacter.h"

@@ -1,7 +1,7 @@
 #include "gameplay/actors/ShotLifetime.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 void ShotLifetime::awake() { runtime().destroy(object(), seconds > 0.0f ? seconds : 0.0); }
 

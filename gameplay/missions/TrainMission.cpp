@@ -7,7 +7,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

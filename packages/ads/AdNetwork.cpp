@@ -1,6 +1,6 @@
 #include "packages/ads/AdNetwork.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/ads/AdDispatcher.h"
 #include "packages/ads/MediationManager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/PlayCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"

@@ -1,6 +1,6 @@
 #include "packages/ads/MediationManagerBuilder.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 #include "packages/ads/AdNetwork.h"
 #include "packages/ads/MediationManager.h"

@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceReader.h"
 
 GlobalEvent::GlobalEvent(engine::Runtime* runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}

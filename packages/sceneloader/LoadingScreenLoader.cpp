@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneManager.h"
 
 bool LoadingScreenLoader::knows(const std::string& sceneName) const {

@@ -1,7 +1,7 @@
 #include "packages/traffic/OrbitCamera.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 

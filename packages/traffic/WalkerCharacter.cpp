@@ -1,7 +1,7 @@
 #include "packages/traffic/WalkerCharacter.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/math/Quaternion.h"
 
 void WalkerCharacter::move(engine::Vector3 direction) {

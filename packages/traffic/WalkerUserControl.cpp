@@ -1,7 +1,7 @@
 #include "packages/traffic/WalkerUserControl.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/traffic/WalkerCharacter.h"
 
 void WalkerUserControl::update() {

@@ -1,7 +1,7 @@
 // Play-script commands of the waypoint HUD.
 #include <string>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/PlayCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/NumberFormat.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/economy/WalletAmount.h"

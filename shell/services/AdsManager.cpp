@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/ads/AdError.h"
 #include "packages/ads/MediationManager.h"
 #include "packages/ads/MediationManagerBuilder.h"

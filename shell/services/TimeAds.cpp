@@ -1,7 +1,7 @@
 #include "shell/services/TimeAds.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "shell/services/AdsManager.h"
 

@@ -1,7 +1,7 @@
 #include "shell/services/ad_Time.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "shell/services/AdsManager.h"

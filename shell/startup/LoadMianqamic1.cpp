@@ -1,7 +1,7 @@
 #include "shell/startup/LoadMianqamic1.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "shell/startup/LoadingRoute.h"
 

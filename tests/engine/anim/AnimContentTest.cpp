@@ -6,7 +6,7 @@
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probe.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/LoadedScene.h"

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/core/Log.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 

@@ -4,7 +4,7 @@
 #include "engine/anim/HumanBoneMap.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probe.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 using enginetest::journal;

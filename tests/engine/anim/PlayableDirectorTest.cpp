@@ -2,7 +2,7 @@
 
 #include "engine/anim/PlayableDirector.h"
 #include "engine/core/Probe.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 
 using namespace engine;
 using enginetest::journal;

@@ -1,7 +1,7 @@
 #include "engine/play/InputProbe.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/PlayText.h"
 
 using enginetest::InputProbe;

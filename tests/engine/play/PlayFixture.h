@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Probe.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/InputProbe.h"
 #include "engine/play/RunPlay.h"
 #include "engine/scene/Content.h"

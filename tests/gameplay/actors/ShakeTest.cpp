@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/actors/Shake.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/missions/Items.h"
 #include "tests/gameplay/missions/EgyptFixture.h"

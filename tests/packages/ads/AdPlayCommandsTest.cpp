@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/play/RunPlay.h"
 #include "engine/scene/Content.h"
 #include "packages/ads/AdNetwork.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Probe.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/traffic/OrbitCamera.h"
 #include "tests/engine/math/MathPrinters.h"
 

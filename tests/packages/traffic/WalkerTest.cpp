@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/traffic/WalkerCharacter.h"
 #include "packages/traffic/WalkerUserControl.h"
 #include "tests/engine/math/MathPrinters.h"

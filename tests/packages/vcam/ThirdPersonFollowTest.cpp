@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/vcam/ThirdPersonFollow.h"
 #include "tests/engine/math/MathPrinters.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/prefs/TempDir.h"
 #include "engine/scene/Content.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "packages/ads/AdNetwork.h"
