@@ -2,7 +2,6 @@
 // a ray cast against a large static mesh, and the delivery of contact news.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/CountingAllocator.h"
+#include "support/PeerTimer.h"
 
 namespace {
 
@@ -64,21 +65,17 @@ static void BM_PhysicsStep(benchmark::State& state) {
     engine::Runtime rt;
     buildPile(rt, static_cast<int>(state.range(0)));
     btDiscreteDynamicsWorld& bare = rt.physics().bullet().dynamicsWorld();
-    using Clock = std::chrono::steady_clock;
-    double ours = 0.0, bullet = 0.0;
+    bench::PeerTimer timer;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        auto t0 = Clock::now();
-        rt.physics().step(kStep);
-        auto t1 = Clock::now();
-        bare.stepSimulation(kStep, 0, kStep);
-        auto t2 = Clock::now();
-        ours += std::chrono::duration<double, std::micro>(t1 - t0).count();
-        bullet += std::chrono::duration<double, std::micro>(t2 - t1).count();
+        bench::AllocationScope scope;
+        timer.ours([&] { rt.physics().step(kStep); });
+        allocations += scope.calls();
+        timer.peer([&] { bare.stepSimulation(kStep, 0, kStep); });
     }
     auto steps = static_cast<double>(state.iterations());
-    state.counters["ours_us"] = ours / steps;
-    state.counters["bullet_us"] = bullet / steps;
-    state.counters["ratio"] = bullet > 0.0 ? ours / bullet : 0.0;
+    timer.report(state, "ours_us", "bullet_us", steps, 1e-6);
+    state.counters["allocs_per_step"] = static_cast<double>(allocations) / steps;
 }
 BENCHMARK(BM_PhysicsStep)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
@@ -113,6 +110,49 @@ static void BM_RaycastMesh(benchmark::State& state) {
     state.counters["hit_share"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_RaycastMesh);
+
+// One ray cast among n static boxes (a grid on the ground, every ray hitting one of them): through our
+// world and through Bullet's own closest-hit ray test of the same world, in the same run.
+static void BM_RaycastStatic(benchmark::State& state) {
+    engine::Runtime rt;
+    const auto n = state.range(0);
+    int side = 1;
+    while (side * side < n) ++side;
+    for (int64_t i = 0; i < n; ++i) {
+        engine::SceneObject& o = rt.createObject("Crate");
+        o.transform().setPosition({2.0f * static_cast<float>(i % side), 0.5f, 2.0f * static_cast<float>(i / side)});
+        o.addComponent<engine::BoxCollider>();
+    }
+    rt.physics().syncTransforms();
+    btDiscreteDynamicsWorld& bare = rt.physics().bullet().dynamicsWorld();
+    engine::Random random(7);
+    std::vector<Vector3> origins;
+    const float extent = 2.0f * static_cast<float>(side);
+    for (int i = 0; i < 1024; ++i) origins.push_back({random.range(0.0f, extent), 10.0f, random.range(0.0f, extent)});
+    const Vector3 down{0, -1, 0};
+    bench::PeerTimer timer;
+    std::size_t i = 0, hits = 0;
+    std::uint64_t allocations = 0;
+    engine::RaycastHit hit;
+    for (auto _ : state) {
+        const Vector3& from = origins[i++ % origins.size()];
+        bench::AllocationScope scope;
+        timer.ours([&] { hits += rt.physics().raycast(from, down, hit, 100.0f) ? 1 : 0; });
+        allocations += scope.calls();
+        timer.peer([&] {
+            btVector3 a = engine::toBt(from), b = engine::toBt(from + down * 100.0f);
+            btCollisionWorld::ClosestRayResultCallback closest(a, b);
+            bare.rayTest(a, b, closest);
+            benchmark::DoNotOptimize(closest.m_closestHitFraction);
+        });
+        benchmark::DoNotOptimize(hit);
+    }
+    auto casts = static_cast<double>(state.iterations());
+    timer.report(state, "ours_ns", "bullet_ns", casts, 1e-9);
+    state.counters["allocs_per_cast"] = static_cast<double>(allocations) / casts;
+    state.counters["hit_share"] = static_cast<double>(hits) / casts;
+}
+BENCHMARK(BM_RaycastStatic)->Arg(1000)->Arg(10000);
 
 // Contact news: k pairs come together in one step and part in the next; cost per delivered enter or exit
 // (the news reach both sides, every component of each).

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/prefs/Prefs.h"
+#include "support/PeerTimer.h"
 
 namespace {
 
@@ -35,17 +36,34 @@ class BenchDir {
     std::string path_;
 };
 
+// One committed write of an integer, beside a raw write() and fsync() of the same bytes to a file in the
+// same folder, timed in the same run.
 void BM_PrefsSetInt(benchmark::State& state) {
     BenchDir dir;
     if (!dir.ok()) return state.SkipWithError("no temp folder");
     engine::Log log;
     auto prefs = engine::Prefs::open(dir.file("save.db"), log);
     if (!prefs->onDisk()) return state.SkipWithError("no save file");
+    const int fd = ::open(dir.file("raw.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) return state.SkipWithError("cannot open file");
+    bench::PeerTimer timer;
+    bool written = true;
     int value = 0;
     for (auto _ : state) {
-        prefs->setInt(kKey, value);
+        timer.ours([&] { prefs->setInt(kKey, value); });
+        timer.peer([&] {
+            const std::string bytes = std::string(kKey) + "=" + std::to_string(value);
+            written = ::pwrite(fd, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size()) &&
+                      ::fsync(fd) == 0;
+        });
+        if (!written) {
+            state.SkipWithError("write failed");
+            break;
+        }
         value = value == 1000000 ? 0 : value + 1;
     }
+    ::close(fd);
+    timer.report(state, "ours_us", "raw_fsync_us", static_cast<double>(state.iterations()), 1e-6);
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_PrefsSetInt);
