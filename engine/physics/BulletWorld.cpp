@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
@@ -57,6 +59,15 @@ int physicsMaskOf(int group) {
 BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    // Spheres against boxes (shots in zones) in closed form rather than by the general convex solver;
+    // sphere-sphere and box-box already have theirs.
+    auto sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    auto boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    boxSphere->m_swapped = true;
+    dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox.get());
+    dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere.get());
+    sphereBox_ = std::move(sphereBox);
+    boxSphere_ = std::move(boxSphere);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
