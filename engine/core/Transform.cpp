@@ -77,6 +77,17 @@ void Transform::rotate(const Vector3& eulerDegrees, Space space) {
     else setRotation(q * rotation());
 }
 
+void Transform::rotate(const Vector3& axis, float angleDegrees, Space space) {
+    Quaternion q = Quaternion::angleAxis(angleDegrees, axis);
+    if (space == Space::Self) setLocalRotation(localRotation_ * q);
+    else setRotation(q * rotation());
+}
+
+void Transform::rotateAround(const Vector3& point, const Vector3& axis, float angleDegrees) {
+    Quaternion q = Quaternion::angleAxis(angleDegrees, axis);
+    setPositionAndRotation(point + q * (position() - point), q * rotation());
+}
+
 void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
     Vector3 dir = target - position();
     if (dir.sqrMagnitude() < 1e-12f) return;

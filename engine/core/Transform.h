@@ -44,6 +44,11 @@ public:
 
     void translate(const Vector3& offset, Space space = Space::Self);
     void rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    // Turns by angleDegrees about axis (need not be unit length; a zero axis leaves the pose), the axis
+    // taken in this object's own axes (Self) or in the world's (World). The position stays.
+    void rotate(const Vector3& axis, float angleDegrees, Space space = Space::Self);
+    // Turns by angleDegrees about the world-space axis through the world point: position and rotation.
+    void rotateAround(const Vector3& point, const Vector3& axis, float angleDegrees);
     void lookAt(const Vector3& target, const Vector3& worldUp = Vector3::up());
 
     Transform* parent() const { return parent_; }

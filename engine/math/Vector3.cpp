@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/math/Mathf.h"
 
@@ -40,6 +41,18 @@ Vector3 Vector3::project(Vector3 v, Vector3 onNormal) {
 
 Vector3 Vector3::projectOnPlane(Vector3 v, Vector3 planeNormal) {
     return v - project(v, planeNormal);
+}
+
+Vector3 Vector3::perp(Vector3 x, Vector3 n) {
+    float lengthSquared = n.sqrMagnitude();
+    if (lengthSquared < std::numeric_limits<float>::denorm_min()) return x;
+    return x - n * (dot(x, n) / lengthSquared);
+}
+
+Vector3 Vector3::unit(Vector3 x) {
+    float length = x.magnitude();
+    if (length <= 1e-5f) return zero();
+    return x / length;
 }
 
 float Vector3::angle(Vector3 from, Vector3 to) {

@@ -55,6 +55,11 @@ struct Vector3 {
     static Vector3 project(Vector3 v, Vector3 onNormal);
     // The part of v that lies in the plane through the origin with the given normal.
     static Vector3 projectOnPlane(Vector3 v, Vector3 planeNormal);
+    // The part of x perpendicular to n, x - n (x.n)/|n|^2, not renormalised; x unchanged when |n|^2 is
+    // below the smallest positive (denormal) float, so only a zero n leaves x as it is.
+    static Vector3 perp(Vector3 x, Vector3 n);
+    // x over its length, or zero when the length is 1e-5 or less (normalized() keeps exactly 1e-5).
+    static Vector3 unit(Vector3 x);
     // Unsigned angle in degrees, in [0, 180]; 0 when either vector is zero.
     static float angle(Vector3 from, Vector3 to);
     // The angle from -> to in degrees, positive when turning about axis by that angle (as

@@ -159,6 +159,31 @@ TEST(Vector3, ProjectAndProjectOnPlane) {
     EXPECT_EQ(Vector3::projectOnPlane({1, 2, 3}, Vector3::zero()), Vector3(1, 2, 3));
 }
 
+TEST(Vector3, PerpTakesOutTheNormalsPartWithoutRenormalising) {
+    struct Case {
+        Vector3 x, n, expected;
+    };
+    // 2^-70 squared is 2^-140: a denormal, exactly representable, still above the guard.
+    const float tiny = std::ldexp(1.0f, -70);
+    const Case cases[] = {
+        {{1, 2, 3}, {0, 2, 0}, {1, 0, 3}},         // n need not be unit length
+        {{3, 4, 0}, {0, 1, 0}, {3, 0, 0}},         // length 3 stays 3
+        {{1, 1, 0}, {1, 1, 0}, {0, 0, 0}},         // x along n
+        {{1, 2, 3}, {tiny, 0, 0}, {0, 2, 3}},      // a denormal |n|^2 still counts
+        {{1, 2, 3}, Vector3::zero(), {1, 2, 3}},   // only a zero n leaves x
+    };
+    for (const Case& c : cases) EXPECT_EQ(Vector3::perp(c.x, c.n), c.expected);
+}
+
+TEST(Vector3, UnitIsZeroAtLengthOneHundredThousandthOrLess) {
+    EXPECT_TRUE(near(Vector3::unit({0, 3, 4}), {0, 0.6f, 0.8f}));
+    EXPECT_EQ(Vector3::unit({0, 0, -5}), Vector3::back());
+    EXPECT_EQ(Vector3::unit({1e-5f, 0, 0}), Vector3::zero());
+    EXPECT_EQ(Vector3(1e-5f, 0, 0).normalized(), Vector3::right());  // where the two differ
+    EXPECT_EQ(Vector3::unit(Vector3::zero()), Vector3::zero());
+    EXPECT_TRUE(near(Vector3::unit({0, 2e-5f, 0}), Vector3::up()));
+}
+
 TEST(Vector3, ClampMagnitudeScaleMinMaxReflectDistance) {
     EXPECT_TRUE(near(Vector3::clampMagnitude({0, 3, 4}, 1), {0, 0.6f, 0.8f}));
     EXPECT_EQ(Vector3::clampMagnitude({0, 3, 4}, 10), Vector3(0, 3, 4));
