@@ -1,8 +1,10 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -16,10 +18,10 @@ std::string Component::className() const { return classInfo_ ? classInfo_->name 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    if (object_) runtime().syncComponent(*this);
+    if (object_) host().syncComponent(*this);
 }
 
-Log& Component::log() const { return runtime().log(); }
+Log& Component::log() const { return host().log(); }
 
 void Component::reportMissing(std::string_view field, bool wasAssigned) const {
     std::string text = wasAssigned ? "The object in field " : "The field ";
@@ -28,7 +30,7 @@ void Component::reportMissing(std::string_view field, bool wasAssigned) const {
     text += className();
     text += wasAssigned ? " has been destroyed but is still used" : " has not been assigned";
     text += " (object " + object_->path() + ")";
-    runtime().log().error(text, object_->name());
+    host().log().error(text, object_->name());
 }
 
 void Component::invoke(std::string_view operation, double seconds) {
@@ -36,7 +38,7 @@ void Component::invoke(std::string_view operation, double seconds) {
         log().error("delayed call: no operation " + className() + "." + std::string(operation), name());
         return;
     }
-    Runtime& rt = runtime();
+    ObjectHost& rt = host();
     rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (seconds > 0.0 ? seconds : 0.0), -1.0,
                           rt.time().frameCount());
 }
@@ -52,29 +54,29 @@ void Component::invokeRepeating(std::string_view operation, double firstSeconds,
                     name());
         return;
     }
-    Runtime& rt = runtime();
+    ObjectHost& rt = host();
     rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (firstSeconds > 0.0 ? firstSeconds : 0.0),
                           periodSeconds, rt.time().frameCount());
 }
 
-void Component::cancelInvoke(std::string_view operation) { runtime().scheduler().cancel(*this, operation); }
-void Component::cancelInvoke() { runtime().scheduler().cancel(*this, {}); }
+void Component::cancelInvoke(std::string_view operation) { host().scheduler().cancel(*this, operation); }
+void Component::cancelInvoke() { host().scheduler().cancel(*this, {}); }
 bool Component::isInvoking(std::string_view operation) const {
-    return runtime().scheduler().isInvoking(*this, operation);
+    return host().scheduler().isInvoking(*this, operation);
 }
-bool Component::isInvoking() const { return runtime().scheduler().isInvoking(*this, {}); }
+bool Component::isInvoking() const { return host().scheduler().isInvoking(*this, {}); }
 
 SequenceId Component::startSequence(Sequence sequence) {
     if (!object_->activeInHierarchy()) {
         log().error("a timed sequence cannot start on the inactive object " + object_->path(), name());
         return 0;
     }
-    Runtime& rt = runtime();
+    ObjectHost& rt = host();
     return rt.scheduler().start(*this, std::move(sequence), rt.time().timeExact(), rt.time().unscaledTimeExact(),
                                 rt.time().frameCount());
 }
 
-void Component::stopSequence(SequenceId id) { runtime().scheduler().stop(id); }
-void Component::stopAllSequences() { runtime().scheduler().stopAll(*this); }
+void Component::stopSequence(SequenceId id) { host().scheduler().stop(id); }
+void Component::stopAllSequences() { host().scheduler().stopAll(*this); }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #include "engine/core/Event.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -9,7 +9,7 @@ namespace engine {
 void runBoundCall(const BoundCall& call, const Value& eventArgument) {
     SceneObject* target = call.target.get();
     if (!target) return;  // the target died: nothing to call
-    Log& log = target->runtime().log();
+    Log& log = target->host().log();
     const Value& arg = call.argument.isNull() ? eventArgument : call.argument;
     if (call.component == "SceneObject") {
         if (call.operation == "SetActive") {

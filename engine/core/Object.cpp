@@ -1,22 +1,22 @@
 #include "engine/core/Object.h"
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/ObjectTable.h"
 
 namespace engine {
 
 Object::~Object() { unbind(); }
 
-ObjectTable* Object::objectTable() const { return runtime_ ? &runtime_->objectTable() : nullptr; }
+ObjectTable* Object::objectTable() const { return host_ ? &host_->objectTable() : nullptr; }
 
-void Object::bind(Runtime& runtime) {
-    if (runtime_) return;
-    runtime_ = &runtime;
-    id_ = runtime.objectTable().add(this);
+void Object::bind(ObjectHost& host) {
+    if (host_) return;
+    host_ = &host;
+    id_ = host.objectTable().add(this);
 }
 
 void Object::unbind() {
-    if (!runtime_) return;
-    runtime_->objectTable().remove(id_);
+    if (!host_) return;
+    host_->objectTable().remove(id_);
     id_ = {};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/ObjectHost.h"
 #include "engine/core/ObjectTable.h"
 
 namespace engine {
@@ -6,7 +7,8 @@ namespace engine {
 class Runtime;
 
 // Common base of scene objects and components: what a weak handle can point at. Components are
-// default-constructed by their class's factory and bound to the Runtime when they join an object.
+// default-constructed by their class's factory and bound to their host (the Runtime) when they join
+// an object.
 class Object {
 public:
     Object() = default;
@@ -14,18 +16,23 @@ public:
     Object& operator=(const Object&) = delete;
     virtual ~Object();
 
-    Runtime& runtime() const { return *runtime_; }
-    bool isBound() const { return runtime_ != nullptr; }
+    ObjectHost& host() const { return *host_; }
+    // The running game, for code that includes engine/runtime/Runtime.h (the host is always one).
+    template <class R = Runtime>
+    R& runtime() const {
+        return static_cast<R&>(*host_);
+    }
+    bool isBound() const { return host_ != nullptr; }
     ObjectTable::Id objectId() const { return id_; }
     ObjectTable* objectTable() const;
 
 protected:
     friend class Runtime;
-    void bind(Runtime& runtime);
+    void bind(ObjectHost& host);
     void unbind();
 
 private:
-    Runtime* runtime_ = nullptr;
+    ObjectHost* host_ = nullptr;
     ObjectTable::Id id_{};
 };
 

@@ -1,7 +1,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -21,7 +21,7 @@ void SceneObject::setActive(bool active) {
     if (active_ == active) return;
     bool was = activeInHierarchy();
     active_ = active;
-    if (was != activeInHierarchy()) runtime().hierarchyActiveChanged(*this);
+    if (was != activeInHierarchy()) host().hierarchyActiveChanged(*this);
 }
 
 std::string SceneObject::path() const {
@@ -39,7 +39,7 @@ Component* SceneObject::getComponent(std::string_view className) const {
 Component* SceneObject::addComponent(std::string_view className) {
     const ClassInfo* info = ClassRegistry::find(className);
     if (!info || !info->create) {
-        runtime().log().error("cannot add unknown component class " + std::string(className), name_);
+        host().log().error("cannot add unknown component class " + std::string(className), name_);
         return nullptr;
     }
     return &attach(info->create());
@@ -47,7 +47,7 @@ Component* SceneObject::addComponent(std::string_view className) {
 
 Component& SceneObject::attach(std::unique_ptr<Component> component, bool bringToLife) {
     Component& ref = *component;
-    runtime().attachComponent(*this, std::move(component), bringToLife);
+    host().attachComponent(*this, std::move(component), bringToLife);
     return ref;
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/runtime/Runtime.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -97,13 +97,13 @@ void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
 void Transform::setParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     if (object().beingDestroyed() || (parent && parent->object().beingDestroyed())) {
-        runtime().log().error("cannot move " + object().path() + (parent ? " under " + parent->object().path() : "") +
+        host().log().error("cannot move " + object().path() + (parent ? " under " + parent->object().path() : "") +
                                   " while it is being destroyed",
                               object().name());
         return;
     }
     if (parent && (parent == this || parent->isChildOf(*this))) {
-        runtime().log().error("cannot move " + object().path() + " under its own child " + parent->object().path(),
+        host().log().error("cannot move " + object().path() + " under its own child " + parent->object().path(),
                               object().name());
         return;
     }
@@ -123,7 +123,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setLocalScale(parent_ ? divide(worldScale, parent_->lossyScale()) : worldScale);
     }
     touch();
-    if (wasActive != object().activeInHierarchy()) runtime().hierarchyActiveChanged(object());
+    if (wasActive != object().activeInHierarchy()) host().hierarchyActiveChanged(object());
 }
 
 Transform* Transform::child(int index) const {

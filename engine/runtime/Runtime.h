@@ -10,6 +10,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectHost.h"
 #include "engine/core/ObjectTable.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scheduler.h"
@@ -36,7 +37,7 @@ struct RuntimeOptions {
 
 // One running game: its clock, scenes, objects, services and class-wide state. The frame order
 // and the lifecycle rules are written down in docs/engine.md.
-class Runtime {
+class Runtime final : public ObjectHost {
 public:
     explicit Runtime(RuntimeOptions options = {});
     ~Runtime();
@@ -46,8 +47,8 @@ public:
     // Runs one frame of the given real length.
     void advance(float frameSeconds);
 
-    Time& time() { return time_; }
-    Log& log() { return log_; }
+    Time& time() override { return time_; }
+    Log& log() override { return log_; }
     Prefs& prefs() { return *prefs_; }
     Random& random() { return random_; }
     Input& input() { return input_; }
@@ -55,8 +56,8 @@ public:
     Trace& trace() { return trace_; }
     Content& content() { return *content_; }
     SceneManager& scenes() { return *scenes_; }
-    Scheduler& scheduler() { return scheduler_; }
-    ObjectTable& objectTable() { return objectTable_; }
+    Scheduler& scheduler() override { return scheduler_; }
+    ObjectTable& objectTable() override { return objectTable_; }
     PhysicsWorld& physics() { return *physics_; }
 
     // Objects. A new object joins the active scene (or its parent's scene).
@@ -118,10 +119,10 @@ public:
     void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
 
     // Internal to the engine: lifecycle of components and objects.
-    void attachComponent(SceneObject& object, std::unique_ptr<Component> component, bool bringToLife);
+    void attachComponent(SceneObject& object, std::unique_ptr<Component> component, bool bringToLife) override;
     void bringToLife(const std::vector<Component*>& components);
-    void syncComponent(Component& component);
-    void hierarchyActiveChanged(SceneObject& root);
+    void syncComponent(Component& component) override;
+    void hierarchyActiveChanged(SceneObject& root) override;
     void destroyNow(SceneObject& object);
     SceneObject& newObject(std::string name, SceneId scene);
     SceneId activeSceneId() const;

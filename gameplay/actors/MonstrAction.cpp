@@ -1,6 +1,7 @@
 #include "gameplay/actors/MonstrAction.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "gameplay/missions/EgyptMissions.h"
 
 const MonsterBase::Kind MonstrAction::kKind{

@@ -1,6 +1,7 @@
 #include "packages/ads/AdDispatcher.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/runtime/Runtime.h"
 #include "packages/ads/AdNetwork.h"
 
 namespace ads {

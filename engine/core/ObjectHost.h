@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+class Component;
+class Log;
+class ObjectTable;
+class Scheduler;
+class SceneObject;
+class Time;
+
+// What objects and components reach of the game that runs them: the object table, the log, the
+// clock, the scheduler and the lifecycle hooks. The Runtime implements it; core knows no more of it.
+class ObjectHost {
+public:
+    virtual ObjectTable& objectTable() = 0;
+    virtual Log& log() = 0;
+    virtual Time& time() = 0;
+    virtual Scheduler& scheduler() = 0;
+    virtual void attachComponent(SceneObject& object, std::unique_ptr<Component> component, bool bringToLife) = 0;
+    virtual void syncComponent(Component& component) = 0;
+    virtual void hierarchyActiveChanged(SceneObject& root) = 0;
+
+protected:
+    ~ObjectHost() = default;
+};
+
+}  // namespace engine
