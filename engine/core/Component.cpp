@@ -34,17 +34,19 @@ void Component::reportMissing(std::string_view field, bool wasAssigned) const {
 }
 
 void Component::invoke(std::string_view operation, double seconds) {
-    if (!classInfo_ || !classInfo_->operation(operation)) {
+    const OperationInfo* op = classInfo_ ? classInfo_->operation(operation) : nullptr;
+    if (!op) {
         log().error("delayed call: no operation " + className() + "." + std::string(operation), name());
         return;
     }
     ObjectHost& rt = host();
-    rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (seconds > 0.0 ? seconds : 0.0), -1.0,
+    rt.scheduler().invoke(*this, *op, rt.time().timeExact() + (seconds > 0.0 ? seconds : 0.0), -1.0,
                           rt.time().frameCount());
 }
 
 void Component::invokeRepeating(std::string_view operation, double firstSeconds, double periodSeconds) {
-    if (!classInfo_ || !classInfo_->operation(operation)) {
+    const OperationInfo* op = classInfo_ ? classInfo_->operation(operation) : nullptr;
+    if (!op) {
         log().error("delayed call: no operation " + className() + "." + std::string(operation), name());
         return;
     }
@@ -55,7 +57,7 @@ void Component::invokeRepeating(std::string_view operation, double firstSeconds,
         return;
     }
     ObjectHost& rt = host();
-    rt.scheduler().invoke(*this, operation, rt.time().timeExact() + (firstSeconds > 0.0 ? firstSeconds : 0.0),
+    rt.scheduler().invoke(*this, *op, rt.time().timeExact() + (firstSeconds > 0.0 ? firstSeconds : 0.0),
                           periodSeconds, rt.time().frameCount());
 }
 

@@ -86,6 +86,7 @@ private:
     friend class Runtime;
     friend class SceneObject;
     friend class SceneBuilder;
+    friend class Scheduler;
     void reportMissing(std::string_view field, bool wasAssigned) const;
 
     SceneObject* object_ = nullptr;
@@ -97,6 +98,9 @@ private:
     bool live_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    // The scheduler's bookkeeping: the first of this component's delayed calls, and its sequences.
+    std::uint32_t firstCall_ = UINT32_MAX;
+    std::uint32_t sequences_ = 0;
 };
 
 // Resolves a scene reference or stops the calling operation: NEED(bg, BlackBg);

@@ -5,7 +5,6 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine {
@@ -18,56 +17,112 @@ constexpr double kDueTolerance = 1e-6;
 Scheduler::~Scheduler() { clear(); }
 
 void Scheduler::clear() {
-    for (auto& r : sequences_) destroyFrames(*r);
+    for (auto& r : sequences_) {
+        if (Component* c = r->owner.get(); c && c->sequences_ > 0) --c->sequences_;
+        destroyFrames(*r);
+    }
     sequences_.clear();
+    for (Call& c : calls_)
+        if (Component* t = c.order != 0 ? c.target.get() : nullptr) t->firstCall_ = kNone;
     calls_.clear();
+    freeCalls_.clear();
+    heap_.clear();
+    deferred_.clear();
+    staleInHeap_ = 0;
 }
 
-void Scheduler::invoke(Component& target, std::string_view operation, double due, double period,
+void Scheduler::invoke(Component& target, const OperationInfo& operation, double due, double period,
                        std::uint64_t frame) {
-    calls_.push_back({Handle<Component>(&target), std::string(operation), due, period, nextOrder_++, frame});
+    std::uint32_t slot;
+    if (!freeCalls_.empty()) {
+        slot = freeCalls_.back();
+        freeCalls_.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(calls_.size());
+        calls_.emplace_back();
+    }
+    calls_[slot] = Call{Handle<Component>(&target), &operation, due, period, ++nextOrder_, frame, kNone, target.firstCall_};
+    if (target.firstCall_ != kNone) calls_[target.firstCall_].prev = slot;
+    target.firstCall_ = slot;
+    push(slot);
 }
 
-void Scheduler::cancel(const Component& target, std::string_view operation) {
-    std::erase_if(calls_, [&](const Call& c) {
-        Component* t = c.target.get();
-        return !t || (t == &target && (operation.empty() || c.operation == operation));
-    });
+void Scheduler::push(std::uint32_t slot) {
+    heap_.push_back({calls_[slot].due, calls_[slot].order, slot});
+    std::push_heap(heap_.begin(), heap_.end(), later);
+}
+
+void Scheduler::release(std::uint32_t slot, Component* target) {
+    Call& c = calls_[slot];
+    if (target) {
+        if (c.prev != kNone) calls_[c.prev].next = c.next;
+        else target->firstCall_ = c.next;
+        if (c.next != kNone) calls_[c.next].prev = c.prev;
+    }
+    c = Call{};
+    freeCalls_.push_back(slot);
+}
+
+// Drops the heap's entries of cancelled calls once they are the greater part of it.
+void Scheduler::compact() {
+    std::erase_if(heap_, [this](const Due& d) { return calls_[d.slot].order != d.order; });
+    std::make_heap(heap_.begin(), heap_.end(), later);
+    staleInHeap_ = 0;
+}
+
+void Scheduler::cancel(Component& target, std::string_view operation) {
+    for (std::uint32_t slot = target.firstCall_; slot != kNone;) {
+        std::uint32_t next = calls_[slot].next;
+        if (operation.empty() || calls_[slot].operation->name == operation) {
+            release(slot, &target);
+            ++staleInHeap_;
+        }
+        slot = next;
+    }
 }
 
 bool Scheduler::isInvoking(const Component& target, std::string_view operation) const {
-    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) {
-        return c.target.get() == &target && (operation.empty() || c.operation == operation);
-    });
+    for (std::uint32_t slot = target.firstCall_; slot != kNone; slot = calls_[slot].next)
+        if (operation.empty() || calls_[slot].operation->name == operation) return true;
+    return false;
 }
 
-void Scheduler::runDueCalls(double now, std::uint64_t frame, Log& log) {
-    std::vector<std::pair<double, std::uint64_t>> due;
-    for (const Call& c : calls_)
-        if (c.frame < frame && c.due <= now + kDueTolerance) due.emplace_back(c.due, c.order);
-    std::sort(due.begin(), due.end());
-    for (const auto& [when, order] : due) {
-        auto it = std::find_if(calls_.begin(), calls_.end(), [o = order](const Call& c) { return c.order == o; });
-        if (it == calls_.end()) continue;  // cancelled by an earlier call
-        Component* target = it->target.get();
-        std::string operation = it->operation;
+void Scheduler::runDueCalls(double now, std::uint64_t frame) {
+    if (staleInHeap_ > 32 && staleInHeap_ * 2 > heap_.size()) compact();
+    const double limit = now + kDueTolerance;
+    while (!heap_.empty() && heap_.front().due <= limit) {
+        std::pop_heap(heap_.begin(), heap_.end(), later);
+        const Due d = heap_.back();
+        heap_.pop_back();
+        Call& c = calls_[d.slot];
+        if (c.order != d.order) {  // cancelled
+            if (staleInHeap_ > 0) --staleInHeap_;
+            continue;
+        }
+        if (c.frame >= frame) {  // scheduled in this frame, or a repeating call that already ran in it
+            deferred_.push_back(d);
+            continue;
+        }
+        Component* target = c.target.get();
         if (!target) {
-            calls_.erase(it);
+            release(d.slot, nullptr);
             continue;
         }
-        if (it->period < 0.0) {
-            calls_.erase(it);
+        const OperationInfo* op = c.operation;
+        if (c.period < 0.0) {
+            release(d.slot, target);
         } else {
-            it->due += it->period;
-            it->frame = frame;
+            c.due += c.period;
+            c.frame = frame;
+            push(d.slot);
         }
-        const OperationInfo* op = target->classInfo() ? target->classInfo()->operation(operation) : nullptr;
-        if (!op) {
-            log.error("delayed call: no operation " + target->className() + "." + operation, target->name());
-            continue;
-        }
-        op->call(*target, Value());
+        op->call(*target, Value());  // may schedule and cancel calls: nothing of c is used after it
     }
+    for (const Due& d : deferred_) {
+        heap_.push_back(d);
+        std::push_heap(heap_.begin(), heap_.end(), later);
+    }
+    deferred_.clear();
 }
 
 std::uint64_t Scheduler::start(Component& owner, Sequence sequence, double now, double unscaledNow,
@@ -79,6 +134,7 @@ std::uint64_t Scheduler::start(Component& owner, Sequence sequence, double now, 
     r->stack.push_back(sequence.release());
     Running& ref = *r;
     sequences_.push_back(std::move(r));
+    ++owner.sequences_;
     ++resumeDepth_;
     step(ref, now, unscaledNow, frame);
     --resumeDepth_;
@@ -131,6 +187,7 @@ void Scheduler::stop(std::uint64_t id) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
+    if (owner.sequences_ == 0) return;
     for (auto& r : sequences_)
         if (!r->stopped && r->owner.get() == &owner) {
             r->stopped = true;
@@ -139,6 +196,9 @@ void Scheduler::stopAll(const Component& owner) {
 }
 
 void Scheduler::stopAllOf(const SceneObject& object) {
+    if (std::none_of(object.components().begin(), object.components().end(),
+                     [](const auto& c) { return c->sequences_ > 0; }))
+        return;
     for (auto& r : sequences_) {
         Component* c = r->owner.get();
         if (!r->stopped && c && &c->object() == &object) {
@@ -181,7 +241,11 @@ void Scheduler::resumeSequences(double now, double unscaledNow, std::uint64_t fr
 }
 
 void Scheduler::sweep() {
-    std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) { return r->stopped || r->stack.empty(); });
+    std::erase_if(sequences_, [](const std::unique_ptr<Running>& r) {
+        if (!r->stopped && !r->stack.empty()) return false;
+        if (Component* c = r->owner.get(); c && c->sequences_ > 0) --c->sequences_;
+        return true;
+    });
 }
 
 std::size_t Scheduler::sequenceCount() const {

@@ -59,7 +59,7 @@ void Runtime::advance(float frameSeconds) {
     runFixedSteps();         // 3
     runUiEvents();           // 4
     runPhase(&Component::update);  // 5
-    scheduler_.runDueCalls(time_.time_, time_.frameCount_, log_);  // 6
+    scheduler_.runDueCalls(time_.time_, time_.frameCount_);  // 6
     scheduler_.resumeSequences(time_.time_, time_.unscaledTime_, time_.frameCount_);
     runPhase(&Component::lateUpdate);  // 7
     runPhase(&Component::onGUI);

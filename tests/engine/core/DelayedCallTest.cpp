@@ -134,3 +134,32 @@ TEST(DelayedCalls, EndWithTheSceneTheyBelongTo) {
     EXPECT_EQ(pings(rt, "a"), 0);
     EXPECT_EQ(rt.scheduler().callCount(), 0u);
 }
+
+// Calls of several components, with many cancelled ones between them: the rest run in due order, and
+// cancelling by name or by component leaves every other call alone.
+TEST(DelayedCalls, CancellingLeavesTheOtherCallsInTheirOrder) {
+    Runtime rt;
+    Probe& a = probe(rt, "a");
+    Probe& b = probe(rt, "b");
+    Probe& c = probe(rt, "c");
+    rt.advance(0.0f);  // the probes start
+    for (int i = 0; i < 100; ++i) {  // far more cancelled calls than live ones
+        b.invoke("Ping", 0.05 * i);
+        b.invokeRepeating("PingWith", 0.01, 0.5);
+        b.cancelInvoke();
+    }
+    c.invoke("Ping", 0.3);
+    a.invoke("Ping", 0.2);
+    a.invoke("PingWith", 0.1);
+    c.invoke("PingWith", 0.1);
+    b.invoke("Ping", 0.25);
+    b.invoke("PingWith", 0.15);
+    b.cancelInvoke("Ping");
+    EXPECT_TRUE(b.isInvoking("PingWith"));
+    EXPECT_FALSE(b.isInvoking("Ping"));
+    journal(rt).lines.clear();
+    for (int i = 0; i < 20; ++i) rt.advance(0.02f);
+    EXPECT_EQ(journal(rt).lines,
+              (std::vector<std::string>{"Ping 0 a", "Ping 0 c", "Ping 0 b", "Ping a", "Ping c"}));
+    EXPECT_EQ(rt.scheduler().callCount(), 0u);
+}
