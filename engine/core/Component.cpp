@@ -23,14 +23,38 @@ void Component::setEnabled(bool enabled) {
 
 Log& Component::log() const { return host().log(); }
 
+namespace {
+
+// One shape for every part that is not there: what is missing, whose, and the object that asked.
+std::string missingLine(std::string_view subject, std::string_view field, const std::string& className,
+                        std::string_view problem, const std::string& path) {
+    std::string text(subject);
+    if (!field.empty()) {
+        text += " ";
+        text += field;
+    }
+    text += " of " + className + " " + std::string(problem) + " (object " + path + ")";
+    return text;
+}
+
+}  // namespace
+
 void Component::reportMissing(std::string_view field, bool wasAssigned) const {
-    std::string text = wasAssigned ? "The object in field " : "The field ";
-    text += field;
-    text += " of ";
-    text += className();
-    text += wasAssigned ? " has been destroyed but is still used" : " has not been assigned";
-    text += " (object " + object_->path() + ")";
-    host().log().error(text, object_->name());
+    log().error(missingLine(wasAssigned ? "The object in field" : "The field", field, className(),
+                                      wasAssigned ? "has been destroyed but is still used" : "has not been assigned",
+                                      object_->path()),
+                          object_->name());
+}
+
+void Component::reportMissingPart(std::string_view field, std::string_view part) const {
+    log().error(missingLine(field.empty() ? "The object" : "The object in field", field, className(),
+                                      "has no " + std::string(part), object_->path()),
+                          object_->name());
+}
+
+void Component::reportMissingPart(std::string_view field, std::type_index part) const {
+    const ClassInfo* info = ClassRegistry::find(part);
+    reportMissingPart(field, info ? std::string_view(info->name) : std::string_view("component it needs"));
 }
 
 void Component::invoke(std::string_view operation, double seconds) {

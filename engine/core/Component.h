@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <typeindex>
 
 #include "engine/core/Handle.h"
 #include "engine/core/Sequence.h"
@@ -60,6 +61,17 @@ public:
         reportMissing(field, handle.wasAssigned());
         return nullptr;
     }
+    // A component of class T that this one needs on the object its field names (or, with no
+    // field, on its own object). When it is not there: the engine's missing-part line and nullptr.
+    // Defined in SceneObject.h.
+    template <class T>
+    T* needPart(const SceneObject& holder, std::string_view field = {}) const;
+    // The engine's line for any part that is not there (a component, a child, an asset):
+    // "The object in field FIELD of CLASS has no PART (object PATH)", or "The object of CLASS ..."
+    // for its own object. need() and needPart() write the same shape.
+    void reportMissingPart(std::string_view field, std::string_view part) const;
+    // The line for a reference that the scene left unset, for references that are not handles.
+    void reportUnassigned(std::string_view field) const { reportMissing(field, false); }
 
 protected:
     virtual void awake() {}
@@ -88,6 +100,7 @@ private:
     friend class SceneBuilder;
     friend class Scheduler;
     void reportMissing(std::string_view field, bool wasAssigned) const;
+    void reportMissingPart(std::string_view field, std::type_index part) const;
 
     SceneObject* object_ = nullptr;
     const ClassInfo* classInfo_ = nullptr;

@@ -124,4 +124,11 @@ private:
     std::list<std::unique_ptr<SceneObject>>::iterator self_;
 };
 
+template <class T>
+T* Component::needPart(const SceneObject& holder, std::string_view field) const {
+    if (T* p = holder.getComponent<T>()) return p;
+    reportMissingPart(field, typeid(T));
+    return nullptr;
+}
+
 }  // namespace engine

@@ -21,11 +21,8 @@ void Follow_Me::update() {
     NEED(target, Player);
     // The destination follows the target also while the chaser still sleeps.
     walker->setDestination(target->transform().position());
-    engine::Animator* anim = walker->object().getComponent<engine::Animator>();
-    if (!anim) {
-        log().error("Follow_Me: the agent's object " + walker->object().path() + " has no Animator", name());
-        return;
-    }
+    auto* anim = needPart<engine::Animator>(walker->object(), "enemy");
+    if (!anim) return;
     // A squared speed: the state graph's thresholds are squared speeds too.
     const float speed = walker->velocity().sqrMagnitude();
     anim->setFloat("Speed", speed);

@@ -22,25 +22,16 @@ constexpr double kFireSeconds = 0.01;
 
 }  // namespace
 
-template <class T>
-T* Robto_Player::partOf(engine::SceneObject& object, const char* field, const char* part) const {
-    if (T* p = object.getComponent<T>()) return p;
-    log().error(std::string("Robto_Player: the object in field ") + field + " (" + object.path() + ") has no " +
-                    part,
-                name());
-    return nullptr;
-}
-
 void Robto_Player::switchTo(engine::SceneObject& target, bool onFoot, float distance, const engine::Vector3& offset) {
     NEED(mard, Mard);
-    auto* control = partOf<WalkerUserControl>(*mard, "Mard", "WalkerUserControl");
+    auto* control = needPart<WalkerUserControl>(*mard, "Mard");
     if (!control) return;
     control->setEnabled(onFoot);
-    auto* character = partOf<WalkerCharacter>(*mard, "Mard", "WalkerCharacter");
+    auto* character = needPart<WalkerCharacter>(*mard, "Mard");
     if (!character) return;
     character->setEnabled(onFoot);
     NEED(cameraObject, Player_Camer);
-    auto* camera = partOf<OrbitCamera>(*cameraObject, "Player_Camer", "OrbitCamera");
+    auto* camera = needPart<OrbitCamera>(*cameraObject, "Player_Camer");
     if (!camera) return;
     camera->target = &target;
     camera->distance = distance;
@@ -65,7 +56,7 @@ void Robto_Player::Mard_Button_Func() {
 bool Robto_Player::setJump(bool jumping) {
     auto* robot = need(Robot, "Robot");
     if (!robot) return false;
-    auto* animator = partOf<engine::Animator>(*robot, "Robot", "Animator");
+    auto* animator = needPart<engine::Animator>(*robot, "Robot");
     if (!animator) return false;
     animator->setBool("Jump_Robot", jumping);
     return true;

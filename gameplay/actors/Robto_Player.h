@@ -41,7 +41,4 @@ private:
     void switchTo(engine::SceneObject& target, bool onFoot, float distance, const engine::Vector3& offset);
     // Sets the robot's "Jump_Robot"; false with a log line when the robot or its animator is missing.
     bool setJump(bool jumping);
-    // The component of an object a field refers to; nullptr with a log line when it has none.
-    template <class T>
-    T* partOf(engine::SceneObject& object, const char* field, const char* part) const;
 };

@@ -84,8 +84,7 @@ bool EgyptMissions::runStep(int step) {
             Action_Music2->play();
             if (!switchMusic(REF(Music), false) || !show(REF(TimeLine_Nature_Monstor))) return false;
             if (!Horse) {
-                log().error("The field Horse of EgyptMissions has not been assigned (object " + object().path() + ")",
-                            name());
+                reportUnassigned("Horse");
                 return false;
             }
             Horse->raise();
@@ -172,12 +171,8 @@ bool EgyptMissions::restore(int checkpoint) {
         engine::SceneObject* door = need(GreenMonstr_Door_Open, "GreenMonstr_Door_Open");
         if (!door) return false;
         engine::Transform& t = door->transform();
-        auto* animator = door->getComponent<engine::Animator>();
-        if (!animator || t.childCount() < 2) {
-            log().error("GreenMonstr_Door_Open (" + door->path() + ") needs an animator and two door wings",
-                        name());
-            return false;
-        }
+        auto* animator = needPart<engine::Animator>(*door, "GreenMonstr_Door_Open");
+        if (!animator || !hasWings(*door, "GreenMonstr_Door_Open")) return false;
         animator->setEnabled(false);
         t.child(0)->setLocalRotation(yawOf(-100.796f));
         t.child(1)->setLocalRotation(yawOf(100.0f));
@@ -235,10 +230,7 @@ void EgyptMissions::KarqMission() {
 void EgyptMissions::GreenMonster_Door_Open_Func() {
     NEED(door, GreenMonstr_Door_Open_2);
     engine::Transform& t = door->transform();
-    if (t.childCount() < 2) {
-        log().error("GreenMonstr_Door_Open_2 (" + door->path() + ") needs two door wings", name());
-        return;
-    }
+    if (!hasWings(*door, "GreenMonstr_Door_Open_2")) return;
     t.child(0)->setRotation(yawOf(-109.796f));
     t.child(1)->setRotation(yawOf(108.464f));
     engine::BoxCollider* trigger = box();
@@ -346,9 +338,7 @@ bool EgyptMissions::armExit(const char* exit) {
 }
 
 engine::BoxCollider* EgyptMissions::box() {
-    if (auto* b = object().getComponent<engine::BoxCollider>()) return b;
-    log().error("EgyptMissions needs a box collider on its own object (" + object().path() + ")", name());
-    return nullptr;
+    return needPart<engine::BoxCollider>(object());
 }
 
 bool EgyptMissions::setVolume(const engine::Handle<engine::AudioSource>& source, const char* field, float volume) {
@@ -369,14 +359,17 @@ bool EgyptMissions::show(const engine::Handle<engine::SceneObject>& object, cons
     return o != nullptr;
 }
 
+bool EgyptMissions::hasWings(const engine::SceneObject& door, const char* field) const {
+    if (door.transform().childCount() >= 2) return true;
+    reportMissingPart(field, "second child");
+    return false;
+}
+
 bool EgyptMissions::openWings(const engine::Handle<engine::SceneObject>& door, const char* field) {
     engine::SceneObject* d = need(door, field);
     if (!d) return false;
+    if (!hasWings(*d, field)) return false;
     engine::Transform& t = d->transform();
-    if (t.childCount() < 2) {
-        log().error(std::string(field) + " (" + d->path() + ") needs two children", name());
-        return false;
-    }
     t.child(0)->object().setActive(true);
     t.child(1)->object().setActive(true);
     return true;

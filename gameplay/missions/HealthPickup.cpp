@@ -24,13 +24,10 @@ bool place(const engine::Component& mission, const engine::Handle<engine::SceneO
 namespace {
 
 template <class T>
-bool switchOn(const engine::Component& mission, engine::SceneObject& pickup, const char* what) {
-    if (T* c = pickup.getComponent<T>()) {
-        c->setEnabled(true);
-        return true;
-    }
-    mission.log().error("the health pickup " + pickup.path() + " has no " + what, mission.name());
-    return false;
+bool switchOn(const engine::Component& mission, engine::SceneObject& pickup, std::string_view field) {
+    T* c = mission.needPart<T>(pickup, field);
+    if (c) c->setEnabled(true);
+    return c != nullptr;
 }
 
 }  // namespace
@@ -39,8 +36,8 @@ void arm(const engine::Component& mission, const engine::Handle<engine::SceneObj
          std::string_view healthField) {
     engine::SceneObject* pickup = mission.need(health, healthField);
     if (!pickup) return;
-    if (!switchOn<engine::SphereCollider>(mission, *pickup, "sphere collider")) return;
-    switchOn<TriggerEvent>(mission, *pickup, "trigger event");
+    if (!switchOn<engine::SphereCollider>(mission, *pickup, healthField)) return;
+    switchOn<TriggerEvent>(mission, *pickup, healthField);
 }
 
 }  // namespace healthpickup

@@ -33,11 +33,9 @@ void Items::itemfalse() {
 
 void Items::itemfalse_2() {
     if (!showAnim(false) || !setCount("2/2")) return;
-    if (auto* trigger = object().getComponent<engine::BoxCollider>()) trigger->setEnabled(false);
-    else {
-        log().error("Items needs a box collider on its own object (" + object().path() + ")", name());
-        return;
-    }
+    auto* trigger = needPart<engine::BoxCollider>(object());
+    if (!trigger) return;
+    trigger->setEnabled(false);
     invoke("itemTrue", 1.0);
 }
 
@@ -46,11 +44,8 @@ void Items::itemTrue() { showAnim(false); }
 bool Items::showModel(bool shown) {
     engine::SceneObject* model = need(PirateItem_Object, "PirateItem_Object");
     if (!model) return false;
-    auto* renderer = model->getComponent<engine::Renderer>();
-    if (!renderer) {
-        log().error("PirateItem_Object (" + model->path() + ") has no renderer", name());
-        return false;
-    }
+    auto* renderer = needPart<engine::Renderer>(*model, "PirateItem_Object");
+    if (!renderer) return false;
     renderer->setEnabled(shown);
     return true;
 }

@@ -9,10 +9,5 @@ void handToLoader(engine::Component& router, const engine::Handle<engine::SceneO
     if (!sceneName || !*sceneName) return;
     engine::SceneObject* carrier = router.need(button, "Button");
     if (!carrier) return;
-    auto* loader = carrier->getComponent<LoadingScreenLoader>();
-    if (!loader) {
-        router.log().error("no loading-screen scene loader on " + carrier->path(), router.name());
-        return;
-    }
-    loader->LoadScene(sceneName);
+    if (auto* loader = router.needPart<LoadingScreenLoader>(*carrier, "Button")) loader->LoadScene(sceneName);
 }

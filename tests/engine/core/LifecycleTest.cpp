@@ -169,6 +169,34 @@ TEST(Lifecycle, NeedLogsTheFieldAndObjectOfAnUnsetReference) {
     EXPECT_EQ(capture.lines(LogLevel::Error)[0], "The field other of Probe has not been assigned (object a)");
 }
 
+// Every reference or part that is not there gives one error line of one shape, and nothing is found.
+TEST(Lifecycle, EveryMissingPartIsOneLineOfOneShape) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    Probe& p = liveProbe(rt, "a");
+    SceneObject& bare = rt.createObject("bare");
+    SceneObject& gone = rt.createObject("gone");
+    p.other = Handle<SceneObject>(&gone);
+    rt.destroy(gone);
+    rt.advance(0.02f);
+    capture.clear();
+
+    EXPECT_EQ(p.need(p.other, "other"), nullptr);
+    EXPECT_EQ(p.needPart<Probe>(bare, "other"), nullptr);
+    EXPECT_EQ(p.needPart<Probe>(bare), nullptr);
+    p.reportMissingPart("other", "second child");
+    p.reportUnassigned("peer");
+    EXPECT_EQ(capture.lines(LogLevel::Error),
+              (Lines{"The object in field other of Probe has been destroyed but is still used (object a)",
+                     "The object in field other of Probe has no Probe (object a)",
+                     "The object of Probe has no Probe (object a)",
+                     "The object in field other of Probe has no second child (object a)",
+                     "The field peer of Probe has not been assigned (object a)"}));
+    // A part that is there is found without a word.
+    EXPECT_EQ(p.needPart<Probe>(p.object(), "other"), &p);
+    EXPECT_EQ(capture.lines(LogLevel::Error).size(), 5u);
+}
+
 TEST(Lifecycle, ReparentingKeepsWorldPoseAndRefusesCycles) {
     Runtime rt;
     SceneObject& a = rt.createObject("a");

@@ -128,7 +128,7 @@ TEST(EgyptRestore, ACheckpointWhosePartsAreMissingLogsAndRestoresNoFurther) {
         EgyptGame g({.gameSaves = 2, .adsManager = false});
         g.object("GreenMonstr_Door_Open/WingB")->transform().setParent(nullptr);
         g.frame();
-        EXPECT_EQ(g.errors(), Lines{"GreenMonstr_Door_Open (GreenMonstr_Door_Open) needs an animator and two door wings"});
+        EXPECT_EQ(g.errors(), Lines{"The object in field GreenMonstr_Door_Open of EgyptMissions has no second child (object Chain)"});
         EXPECT_FALSE(g.shown("Nature_Music"));
     }
 }

@@ -230,5 +230,5 @@ TEST(EgyptSteps, TheWayIntoTheNatureWithoutATriggerBoxStopsAfterMovingTheTrigger
     EXPECT_EQ(g.chain().hamar, 9);
     EXPECT_TRUE(WaypointHud::current(g.rt)->isHidden(0));
     EXPECT_FALSE(WaypointHud::current(g.rt)->isHidden(1));
-    EXPECT_EQ(g.errors(), Lines{"EgyptMissions needs a box collider on its own object (Chain)"});
+    EXPECT_EQ(g.errors(), Lines{"The object of EgyptMissions has no BoxCollider (object Chain)"});
 }

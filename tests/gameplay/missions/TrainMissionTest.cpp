@@ -510,5 +510,5 @@ TEST_F(Station, APickupWithoutItsColliderIsReportedAndLeftUnarmed) {
     seconds(1.1);
     EXPECT_FALSE(health.getComponent<TriggerEvent>()->enabled());
     ASSERT_EQ(capture.entries().size(), 1u);
-    EXPECT_EQ(capture.entries()[0].text, "the health pickup Health has no sphere collider");
+    EXPECT_EQ(capture.entries()[0].text, "The object in field Health of TrainMission has no SphereCollider (object Boarding)");
 }
