@@ -21,6 +21,13 @@ constexpr const char* kMemory = ":memory:";
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr int kBusyTimeoutMs = 2000;
+// One statement for each kind of value, its number (Kind above) written into it.
+constexpr const char* kSetInt =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, ?2) ON CONFLICT (key) DO UPDATE SET kind = 0, value = ?2";
+constexpr const char* kSetFloat =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE SET kind = 1, value = ?2";
+constexpr const char* kSetString =
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 2, ?2) ON CONFLICT (key) DO UPDATE SET kind = 2, value = ?2";
 
 // The kind column. A float NaN is stored as a NULL value (SQLite keeps no NaN).
 enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
@@ -114,10 +121,12 @@ struct Prefs::Failure {
 struct Prefs::Store {
     sqlite3* db = nullptr;
     bool onDisk = false;
-    Statement set, remove, removeAll;
+    Statement setInt, setFloat, setString, remove, removeAll;  // one per kind of key, prepared once
 
     ~Store() {
-        set.finalize();  // before the connection closes
+        setInt.finalize();  // before the connection closes
+        setFloat.finalize();
+        setString.finalize();
         remove.finalize();
         removeAll.finalize();
         sqlite3_close_v2(db);
@@ -145,7 +154,10 @@ struct Prefs::Store {
     }
 
     int prepareWrites() {
-        int rc = set.prepare(db, "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)");
+        // An existing key is changed in place: the commit carries the one page that holds its row.
+        int rc = setInt.prepare(db, kSetInt);
+        if (rc == SQLITE_OK) rc = setFloat.prepare(db, kSetFloat);
+        if (rc == SQLITE_OK) rc = setString.prepare(db, kSetString);
         if (rc == SQLITE_OK) rc = remove.prepare(db, "DELETE FROM prefs WHERE key = ?1");
         if (rc == SQLITE_OK) rc = removeAll.prepare(db, "DELETE FROM prefs");
         return rc;
@@ -374,21 +386,20 @@ void Prefs::setString(std::string_view key, std::string_view value) {
 
 void Prefs::write(std::string_view key, Value value) {
     if (store_) {
-        const Statement& s = store_->set;
+        const int* i = std::get_if<int>(&value);
+        const float* f = std::get_if<float>(&value);
+        const Statement& s = i ? store_->setInt : f ? store_->setFloat : store_->setString;
         s.bindText(1, key);
-        if (const int* i = std::get_if<int>(&value)) {
-            sqlite3_bind_int(s.get(), 2, kKindInt);
-            sqlite3_bind_int(s.get(), 3, *i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            sqlite3_bind_int(s.get(), 2, kKindFloat);
+        if (i) {
+            sqlite3_bind_int(s.get(), 2, *i);
+        } else if (f) {
             if (std::isnan(*f)) {
-                sqlite3_bind_null(s.get(), 3);
+                sqlite3_bind_null(s.get(), 2);
             } else {
-                sqlite3_bind_double(s.get(), 3, *f);
+                sqlite3_bind_double(s.get(), 2, *f);
             }
         } else {
-            sqlite3_bind_int(s.get(), 2, kKindString);
-            s.bindText(3, std::get<std::string>(value));
+            s.bindText(2, std::get<std::string>(value));
         }
         const bool ok = s.run() == SQLITE_DONE;
         if (!ok || failing_) reportWrite(ok, "write " + inQuotes(key) + " to");
