@@ -246,7 +246,10 @@ struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::describe([](const ch
             return false;
         }
         bool ok = true;
-        for (const auto& [key, item] : v.asRecord()) {
+        for (const auto& entry : v.asRecord()) {
+            // Named references rather than structured bindings, which not every compiler lets a lambda capture.
+            const std::string& key = entry.first;
+            const Value& item = entry.second;
             bool found = false;
             RecordFields<R>::describe([&](const char* name, auto R::*member) {
                 if (key != name) return;

@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <cctype>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/prefs/MoveAside.h"
@@ -18,8 +21,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kMemory = ":memory:";
+// Idempotent: another game may have made the table since this one looked.
 constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
 constexpr int kBusyTimeoutMs = 2000;
 // One statement for each kind of value, its number (Kind above) written into it.
 constexpr const char* kSetInt =
@@ -28,6 +32,10 @@ constexpr const char* kSetFloat =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, 1, ?2) ON CONFLICT (key) DO UPDATE SET kind = 1, value = ?2";
 constexpr const char* kSetString =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, 2, ?2) ON CONFLICT (key) DO UPDATE SET kind = 2, value = ?2";
+// An open that finds the save busy or locked (another game opening or writing it at the same moment) is
+// tried again, this many times at most, this far apart, on top of each statement's own busy wait.
+constexpr int kOpenAttempts = 40;
+constexpr int kOpenRetryMs = 25;
 
 // The kind column. A float NaN is stored as a NULL value (SQLite keeps no NaN).
 enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
@@ -46,19 +54,46 @@ std::string inQuotes(std::string_view text) {
     return quoted;
 }
 
-// Errors that say something about the moment (another process, memory, a full disk) rather than about the
-// file: such a file is left where it is.
+// Only a file that is not a save at all (not a database, a damaged one, or a database of another kind,
+// which fails with SQLITE_OK) is to blame. Every other error says something about the moment or the place
+// (a full disk, an I/O error, another game, a read-only folder or mount): such a file is left as it is.
 bool blamesFile(int rc) {
     switch (rc & 0xff) {
-        case SQLITE_BUSY:
-        case SQLITE_LOCKED:
-        case SQLITE_NOMEM:
-        case SQLITE_FULL:
-        case SQLITE_INTERRUPT:
-            return false;
-        default:
+        case SQLITE_OK:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
             return true;
+        default:
+            return false;
     }
+}
+
+// A file that exists and is not empty.
+bool holdsData(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && st.st_size > 0;
+}
+
+// "file:" and the path with every byte but letters, digits, "/", "-", "_", "." and "~" written as %XX, then
+// the option that reads the file as it is.
+std::string asIsUri(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : path) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(c);
+        } else {
+            uri.push_back('%');
+            uri.push_back(kHex[b >> 4]);
+            uri.push_back(kHex[b & 0xf]);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+bool busy(int rc) {
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
 }
 
 class Statement {
@@ -233,20 +268,25 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path, Log& log) {
 
     const bool existed = exists(path);
     Failure failure;
-    if (prefs->openFile(path, failure)) return prefs;
-    prefs->values_.clear();
+    if (prefs->openRetrying(path, failure)) return prefs;
 
     if (!existed || !blamesFile(failure.rc)) {
+        // The file stays as it is; the game plays on with whatever could be read of it.
         log.error("Could not " + std::string(existed ? "open" : "create") + " save file " + inQuotes(path) +
-                  " (" + failure.reason + ")" + memoryOnly);
-    } else if (const MovedAside moved = moveAside(path); !moved.moved) {
+                  " (" + failure.reason + ")" +
+                  (prefs->values_.empty() ? memoryOnly : "; playing with its values, changes will not be kept"));
+        prefs->openMemory();
+        return prefs;
+    }
+    prefs->values_.clear();
+    if (const MovedAside moved = moveAside(path); !moved.moved) {
         log.error("Save file " + inQuotes(path) + " could not be read (" + failure.reason +
                   ") nor moved aside (" + moved.error + ")" + memoryOnly);
     } else {
         log.warning("Save file " + inQuotes(path) + " could not be read (" + failure.reason +
                     "); moved it to " + inQuotes(moved.destination) + " and started an empty save");
         Failure fresh;
-        if (prefs->openFile(path, fresh)) return prefs;
+        if (prefs->openRetrying(path, fresh)) return prefs;
         prefs->values_.clear();
         log.error("Could not create save file " + inQuotes(path) + " (" + fresh.reason + ")" + memoryOnly);
     }
@@ -254,21 +294,44 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path, Log& log) {
     return prefs;
 }
 
+bool Prefs::openRetrying(const std::string& path, Failure& failure) {
+    for (int attempt = 1;; ++attempt) {
+        values_.clear();
+        failure = Failure{};
+        if (openFile(path, failure)) return true;
+        if (!busy(failure.rc) || attempt == kOpenAttempts) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+    }
+}
+
+bool Prefs::readOnly(const std::string& path, bool asIs, bool& empty, Failure& failure) {
+    values_.clear();
+    Store reader;
+    // As is: the file alone, with no lock and no journal or shared index beside it (which a full disk or a
+    // read-only place cannot give). Only for a file whose journal holds nothing, so nothing is missed.
+    const int rc = asIs ? reader.connect(asIsUri(path).c_str(), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI)
+                        : reader.connect(path.c_str(), SQLITE_OPEN_READONLY);
+    if (rc != SQLITE_OK) return failure.set(rc, reader.lastError());
+    return readSave(reader, empty, failure);
+}
+
 bool Prefs::openFile(const std::string& path, Failure& failure) {
     const auto fail = [&](int rc, std::string reason) { return failure.set(rc, std::move(reason)); };
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) return fail(SQLITE_CANTOPEN, "it is a folder");
+    if (std::filesystem::is_directory(path, ec)) return fail(SQLITE_NOTADB, "it is a folder");
 
     // Read an existing file on a read-only connection first: that one never writes, so a damaged file
     // (and any journal beside it) is moved aside exactly as it was found.
     bool needTable = true;
     bool readWhenWriting = false;
     if (exists(path)) {
-        Store reader;
-        const int rc = reader.connect(path.c_str(), SQLITE_OPEN_READONLY);
-        const bool read =
-            rc == SQLITE_OK ? readSave(reader, needTable, failure) : fail(rc, reader.lastError());
-        if (!read && (failure.rc & 0xff) != SQLITE_READONLY) return false;
+        bool read = readOnly(path, false, needTable, failure);
+        if (!read && !busy(failure.rc) && !blamesFile(failure.rc) && !holdsData(path + "-wal")) {
+            Failure alone;
+            read = readOnly(path, true, needTable, alone);
+            if (!read && blamesFile(alone.rc)) failure = alone;
+        }
+        if (!read && (busy(failure.rc) || blamesFile(failure.rc))) return false;
         // A journal left by a killed write that only a writer may roll back: read on the writer instead.
         readWhenWriting = !read;
         if (readWhenWriting) values_.clear();
@@ -288,7 +351,22 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     // A write-ahead journal: one synced append per commit, and a killed process loses nothing committed.
     rc = store->exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = store->exec("PRAGMA synchronous=FULL");
-    if (rc == SQLITE_OK && needTable) rc = store->exec(kCreateTable);
+    if (rc == SQLITE_OK && needTable) {
+        // In one transaction with a fresh read: a game that made the table meanwhile may have stored values.
+        rc = store->exec("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) rc = store->exec(kCreateTable);
+        if (rc == SQLITE_OK) values_.clear();
+        if (rc == SQLITE_OK && !readSave(*store, needTable, failure)) {
+            store->exec("ROLLBACK");
+            return false;
+        }
+        if (rc == SQLITE_OK) rc = store->exec("COMMIT");
+        if (rc != SQLITE_OK) {
+            const std::string why = store->lastError();
+            store->exec("ROLLBACK");
+            return fail(rc, why);
+        }
+    }
     if (rc == SQLITE_OK) rc = store->prepareWrites();
     if (rc != SQLITE_OK) return fail(rc, store->lastError());
     store_ = std::move(store);

@@ -25,10 +25,12 @@ class Prefs {
     // What onWrite shows for a key that was deleted.
     static constexpr std::string_view kDeletedShown = "(deleted)";
 
-    // Opens (or creates) the save at path; ":memory:" keeps it in memory only. A file that cannot be read
-    // as a save is moved aside (see moveAside) with one warning line, and the game starts with an empty
-    // save in its place. When no file can be used at all, one error line is logged and the save lives in
-    // memory; so does a good save that is read-only, with its values. Never fails.
+    // Opens (or creates) the save at path; ":memory:" keeps it in memory only. A file that is not a save
+    // (not a database, damaged, or a database of another kind) is moved aside (see moveAside) with one
+    // warning line, and the game starts with an empty save in its place. Any other trouble (a full disk, an
+    // I/O error, a read-only folder or mount) leaves the file as it is: one error line is logged and the
+    // save lives in memory, with the values that could be read. A save busy or locked by another game is
+    // waited for and tried again. Never fails.
     static std::unique_ptr<Prefs> open(const std::string& path, Log& log);
 
     ~Prefs();
@@ -69,7 +71,9 @@ class Prefs {
     struct Failure;
 
     explicit Prefs(LogRef log);
+    bool openRetrying(const std::string& path, Failure& failure);
     bool openFile(const std::string& path, Failure& failure);
+    bool readOnly(const std::string& path, bool asIs, bool& empty, Failure& failure);
     bool readSave(Store& store, bool& empty, Failure& failure);
     void openMemory();
     void write(std::string_view key, Value value);
