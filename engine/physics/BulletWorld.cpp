@@ -79,6 +79,8 @@ BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime
 }
 
 BulletWorld::~BulletWorld() {
+    for (auto& j : joints_)
+        if (j && j->constraint) world_->removeConstraint(j->constraint.get());
     for (auto& e : colliders_)
         if (e && e->object) world_->removeCollisionObject(e->object.get());
     for (auto& b : bodies_)
@@ -96,22 +98,6 @@ std::size_t BulletWorld::colliderCount() const {
 
 // ---- registry ----
 
-namespace {
-// A free slot of a table of entries (reused lowest-last, so runs repeat exactly), holding a new entry.
-template <class Entry>
-int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free) {
-    int slot;
-    if (!free.empty()) {
-        slot = free.back();
-        free.pop_back();
-    } else {
-        slot = static_cast<int>(table.size());
-        table.emplace_back();
-    }
-    table[static_cast<std::size_t>(slot)] = std::make_unique<Entry>();
-    return slot;
-}
-}  // namespace
 
 int BulletWorld::newColliderSlot() { return takeSlot(colliders_, freeColliders_); }
 int BulletWorld::newBodySlot() { return takeSlot(bodies_, freeBodies_); }
@@ -210,6 +196,7 @@ void BulletWorld::addBody(Rigidbody& r) {
 void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
     int slot = r.slot_;
     if (slot < 0) return;
+    dropJointsOfBody(slot);
     BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
     std::vector<int> attached = b.solids;
     attached.insert(attached.end(), b.triggers.begin(), b.triggers.end());
@@ -263,6 +250,7 @@ void BulletWorld::buildPending() {
         for (std::size_t i = 0; i < bodies_.size(); ++i)
             if (bodies_[i] && bodies_[i]->dirty) rebuildBody(static_cast<int>(i));
     }
+    buildJoints();
 }
 
 void BulletWorld::buildCollider(int slot) {
@@ -334,6 +322,7 @@ void BulletWorld::rebuildBody(int slot) {
     b.dirty = false;
     Rigidbody* r = b.body.get();
     if (!r) return;
+    jointsOfBodyChanged(*r);  // their frames sit in the mass frame, which may move
     if (b.inWorld) {
         world_->removeRigidBody(b.rb.get());
         b.inWorld = false;

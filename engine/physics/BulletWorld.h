@@ -21,6 +21,8 @@ class Collider;
 class Rigidbody;
 class CharacterController;
 class Transform;
+class Joint;
+class HingeJoint;
 
 inline btVector3 toBt(const Vector3& v) { return {v.x, v.y, v.z}; }
 inline Vector3 fromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -92,6 +94,29 @@ struct BodyEntry {
     btVector3 preOrigin;     // centre of mass before the step
 };
 
+struct JointEntry {
+    std::unique_ptr<btTypedConstraint> constraint;  // while both sides are in the world
+    Handle<Joint> joint;
+    int bodyA = -1;  // body entries the constraint holds; -1 for the world
+    int bodyB = -1;
+    bool dirty = true;
+};
+
+// A free slot of a table of entries (reused lowest-last, so runs repeat exactly), holding a new entry.
+template <class Entry>
+int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free) {
+    int slot;
+    if (!free.empty()) {
+        slot = free.back();
+        free.pop_back();
+    } else {
+        slot = static_cast<int>(table.size());
+        table.emplace_back();
+    }
+    table[static_cast<std::size_t>(slot)] = std::make_unique<Entry>();
+    return slot;
+}
+
 // One manifold point between two colliders, as gathered after a step.
 struct ContactRecord {
     int a = -1;  // collider entries, a < b
@@ -121,6 +146,11 @@ public:
     void removeBody(Rigidbody& r, bool withCallbacks);
     void bodyChanged(Rigidbody& r);
 
+    void addJoint(Joint& j);
+    void removeJoint(Joint& j);
+    void jointChanged(Joint& j);
+    float hingeAngle(const HingeJoint& j) const;
+
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
                  std::vector<RaycastHit>& hits, bool all);
     // Sweeps the controller's capsule along the motion, sliding along what it meets; gives its flags.
@@ -146,6 +176,14 @@ private:
     void rebuildBody(int slot);
     void sortBodies();
     bool makeShape(ColliderEntry& e, Collider& c, const ColliderShape& s, const Vector3& scale);
+
+    // Joints (BulletJoints.cpp).
+    void buildJoints();
+    void buildJoint(JointEntry& e);
+    void dropConstraint(JointEntry& e);
+    void jointsOfBodyChanged(const Rigidbody& r);
+    void dropJointsOfBody(int slot);
+    void breakJoints();
 
     // Step parts.
     void pushTransforms();
@@ -173,6 +211,9 @@ private:
     bool bodyOrderDirty_ = false;
     bool anyPending_ = false;
     std::uint64_t nextOrder_ = 1;
+    std::vector<std::unique_ptr<JointEntry>> joints_;
+    std::vector<int> freeJoints_;
+    bool jointsDirty_ = false;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<ContactRecord> records_;  // reused by every step
     ContactTracker tracker_;

@@ -38,6 +38,7 @@ void BulletWorld::step(float dt) {
     prepare();
     applyForces(dt);
     world_->stepSimulation(dt, 0, dt);
+    breakJoints();
     sweepFastBodies();
     writeBack();
     tracker_.update(gatherContacts());

@@ -41,5 +41,9 @@ void PhysicsWorld::addBody(Rigidbody& body) { bullet_->addBody(body); }
 void PhysicsWorld::removeBody(Rigidbody& body) { bullet_->removeBody(body, true); }
 void PhysicsWorld::bodyChanged(Rigidbody& body) { bullet_->bodyChanged(body); }
 void PhysicsWorld::forgetBody(Rigidbody& body) { bullet_->removeBody(body, false); }
+void PhysicsWorld::addJoint(Joint& joint) { bullet_->addJoint(joint); }
+void PhysicsWorld::removeJoint(Joint& joint) { bullet_->removeJoint(joint); }
+void PhysicsWorld::jointChanged(Joint& joint) { bullet_->jointChanged(joint); }
+void PhysicsWorld::forgetJoint(Joint& joint) { bullet_->removeJoint(joint); }
 
 }  // namespace engine

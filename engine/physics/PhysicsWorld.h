@@ -14,6 +14,7 @@ class Collider;
 class Rigidbody;
 class CharacterController;
 class BulletWorld;
+class Joint;
 
 // The physics world of one running game, owned by the Runtime (`runtime.physics()`). The Runtime
 // runs `step` after fixedUpdate in every fixed step. Rules: docs/engine.md, "Physics".
@@ -56,6 +57,10 @@ public:
     void removeBody(Rigidbody& body);
     void bodyChanged(Rigidbody& body);
     void forgetBody(Rigidbody& body);
+    void addJoint(Joint& joint);
+    void removeJoint(Joint& joint);
+    void jointChanged(Joint& joint);
+    void forgetJoint(Joint& joint);
 
     BulletWorld& bullet() { return *bullet_; }
 
