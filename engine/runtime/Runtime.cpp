@@ -38,6 +38,7 @@ Runtime::Runtime(RuntimeOptions options) : random_(options.seed) {
 Runtime::~Runtime() {
     shuttingDown_ = true;
     scheduler_.clear();
+    mainThread_.clear();
     order_.clear();
     // Children before parents, so that no transform outlives its parent's list of children.
     while (!objects_.empty()) objects_.pop_back();
@@ -59,6 +60,7 @@ void Runtime::advance(float frameSeconds) {
     runFixedSteps();         // 3
     runUiEvents();           // 4
     runPhase(&Component::update);  // 5
+    mainThread_.deliver();
     scheduler_.runDueCalls(time_.time_, time_.frameCount_);  // 6
     scheduler_.resumeSequences(time_.time_, time_.unscaledTime_, time_.frameCount_);
     runPhase(&Component::lateUpdate);  // 7

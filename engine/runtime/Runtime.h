@@ -19,6 +19,7 @@
 #include "engine/core/Trace.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/MainThreadQueue.h"
 
 namespace engine {
 
@@ -57,6 +58,7 @@ public:
     Content& content() { return *content_; }
     SceneManager& scenes() { return *scenes_; }
     Scheduler& scheduler() override { return scheduler_; }
+    MainThreadQueue& mainThread() { return mainThread_; }
     ObjectTable& objectTable() override { return objectTable_; }
     PhysicsWorld& physics() { return *physics_; }
 
@@ -149,6 +151,7 @@ private:
     Input input_;
     Device device_;
     Scheduler scheduler_;
+    MainThreadQueue mainThread_{time_};
     std::unique_ptr<Content> content_;
     std::unique_ptr<SceneManager> scenes_;
     std::list<std::unique_ptr<SceneObject>> objects_;

@@ -1,7 +1,6 @@
 #include "packages/ads/AdNetwork.h"
 
 #include "engine/runtime/Runtime.h"
-#include "packages/ads/AdDispatcher.h"
 #include "packages/ads/MediationManager.h"
 
 namespace ads {
@@ -27,29 +26,6 @@ void AdNetwork::record(std::string request) {
     requests_.push_back(std::move(request));
 }
 
-void AdNetwork::post(std::function<void()> event) {
-    ensureDispatcher();
-    queue_.push_back({runtime_->time().frameCount(), std::move(event)});
-}
-
-void AdNetwork::deliver() {
-    // Only what was raised before this frame; events raised while delivering wait for the next one.
-    const std::uint64_t frame = runtime_->time().frameCount();
-    std::size_t due = 0;
-    while (due < queue_.size() && queue_[due].frame < frame) ++due;
-    if (due == 0) return;
-    std::vector<Pending> now(std::make_move_iterator(queue_.begin()),
-                             std::make_move_iterator(queue_.begin() + static_cast<std::ptrdiff_t>(due)));
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(due));
-    for (Pending& e : now) e.fire();
-}
-
-void AdNetwork::ensureDispatcher() {
-    if (dispatcher_) return;
-    engine::SceneObject& o = runtime_->createObject("AdMediation");
-    runtime_->dontDestroyOnLoad(o);
-    o.addComponent<AdDispatcher>();
-    dispatcher_ = &o;
-}
+void AdNetwork::post(std::function<void()> event) { runtime_->mainThread().post(std::move(event)); }
 
 }  // namespace ads

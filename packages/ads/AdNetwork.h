@@ -1,15 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Handle.h"
-
 namespace engine {
 class Runtime;
-class SceneObject;
 }  // namespace engine
 
 namespace ads {
@@ -17,8 +13,8 @@ namespace ads {
 class MediationManager;
 
 // The ad network behind the mediation managers of one running game: it keeps the managers built,
-// records every request they pass on, and delivers their events on the main thread, in a frame
-// after the one they were raised in. Tests and play scripts drive the managers' answers through
+// records every request they pass on, and hands their events to the engine's main-thread queue, so
+// they reach the game in a frame after the one they were raised in. Tests and play scripts drive the managers' answers through
 // current() (see MediationManager's scripted side).
 class AdNetwork {
 public:
@@ -34,29 +30,17 @@ public:
     // The manager built last, or nullptr before any.
     MediationManager* current() const;
     int managersBuilt() const { return static_cast<int>(managers_.size()); }
-    // Events raised and not yet delivered.
-    std::size_t pendingEvents() const { return queue_.size(); }
-
     // Internal to the stand-in.
     engine::Runtime& runtime() const { return *runtime_; }
     void adopt(std::shared_ptr<MediationManager> manager);
     void record(std::string request);
     void post(std::function<void()> event);
-    void deliver();
 
 private:
-    struct Pending {
-        std::uint64_t frame;
-        std::function<void()> fire;
-    };
-    void ensureDispatcher();
-
     engine::Runtime* runtime_ = nullptr;  // the Runtime this network belongs to (and lives in)
     std::vector<std::shared_ptr<MediationManager>> managers_;
     std::vector<std::string> requests_;
     std::size_t taken_ = 0;
-    std::vector<Pending> queue_;
-    engine::Handle<engine::SceneObject> dispatcher_;
 };
 
 }  // namespace ads
