@@ -29,7 +29,7 @@ PlayFailure runAnimator(PlaySession& s, const PlayWords& w) {
     return "found " + v.toString();
 }
 
-[[maybe_unused]] const bool registered = PlayCommands::add(PlayCommand{
+[[maybe_unused]] const bool registered = PlayCommands::addEngine(PlayCommand{
     "expect animator", "expect animator PATH state NAME\nexpect animator PATH param NAME = VALUE",
     "the animator on the object at PATH is in state NAME / has the parameter NAME at VALUE (bools true or "
     "false, a trigger true while set)",

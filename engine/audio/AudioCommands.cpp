@@ -20,7 +20,7 @@ PlayFailure runAudio(PlaySession& s, const PlayWords& w) {
     return std::string("found ") + (playing ? "playing" : a->isPaused() ? "paused" : "stopped");
 }
 
-[[maybe_unused]] const bool registered = PlayCommands::add(PlayCommand{
+[[maybe_unused]] const bool registered = PlayCommands::addEngine(PlayCommand{
     "expect audio", "expect audio PATH playing|stopped",
     "the audio source on the object at PATH is playing its clip / is not (stopped, paused or at its end)",
     checkAudio, runAudio});

@@ -198,6 +198,19 @@ std::vector<PlayCommand> expectCommands() {
                        if (!l) return std::nullopt;
                        return found(std::string(levelWord(l->level)) + " line at " + playtext::shown(l->time) + " s");
                    }});
+    out.push_back({"expect error", "expect error \"TEXT\"",
+                   "some error line so far reads TEXT exactly; the script means to see it, so it does not fail the "
+                   "run",
+                   [](const PlayWords& w) { return wordCount(w, 3, 3); },
+                   [](PlaySession& s, const PlayWords& w) -> PlayFailure {
+                       for (const PlayLogLine& l : s.logLines())
+                           if (l.level == LogLevel::Error && l.text == w[2]) {
+                               s.expectError(w[2]);
+                               return std::nullopt;
+                           }
+                       const PlayLogLine* line = logLine(s, w[2]);
+                       return found(line ? std::string(levelWord(line->level)) + " line" : "no such line");
+                   }});
     out.push_back({"expect error count", "expect error count N", "the log had N error lines so far",
                    [](const PlayWords& w) -> PlayFailure {
                        if (auto bad = wordCount(w, 4, 4)) return bad;

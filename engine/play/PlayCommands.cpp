@@ -35,67 +35,57 @@ std::string wrapped(const std::string& text, const std::string& indent) {
 }
 }  // namespace
 
-struct PlayCommands::Table {
+struct PlayCommandTable::Impl {
     std::map<std::string, std::unique_ptr<PlayCommand>, std::less<>> byName;
     std::vector<const PlayCommand*> builtinOrder;  // the engine's own, in the order the help shows them
-
+    std::vector<const PlayCommand*> engineAdded;   // the engine's, added beside their classes
     std::vector<std::string> refused;
 
-    bool insert(PlayCommand command) {
-        if (!command.name.empty() && command.run && byName.count(command.name)) refused.push_back(command.name);
-        if (command.name.empty() || !command.run || byName.count(command.name)) return false;
-        std::string name = command.name;
-        byName.emplace(std::move(name), std::make_unique<PlayCommand>(std::move(command)));
-        return true;
+    bool engineOwn(const PlayCommand* c) const {
+        return std::find(builtinOrder.begin(), builtinOrder.end(), c) != builtinOrder.end() ||
+               std::find(engineAdded.begin(), engineAdded.end(), c) != engineAdded.end();
     }
 };
 
-PlayCommands::Table& PlayCommands::table() {
-    static Table t = [] {
-        Table made;
-        for (auto group : {builtin::timeAndInputCommands, builtin::settingCommands, builtin::expectCommands})
-            for (PlayCommand& c : group()) {
-                std::string name = c.name;
-                if (made.insert(std::move(c))) made.builtinOrder.push_back(made.byName.at(name).get());
-            }
-        return made;
-    }();
-    return t;
+PlayCommandTable::PlayCommandTable() : impl_(std::make_unique<Impl>()) {
+    for (auto group : {builtin::timeAndInputCommands, builtin::settingCommands, builtin::expectCommands})
+        for (PlayCommand& c : group()) {
+            std::string name = c.name;
+            if (add(std::move(c))) impl_->builtinOrder.push_back(impl_->byName.at(name).get());
+        }
 }
 
-bool PlayCommands::add(PlayCommand command) { return table().insert(std::move(command)); }
+PlayCommandTable::~PlayCommandTable() = default;
 
-bool PlayCommands::add(std::string name, SimpleHandler handler, std::string usage, std::string help) {
-    if (!handler) return false;
-    PlayCommand c;
-    c.usage = usage.empty() ? name : std::move(usage);
-    c.name = std::move(name);
-    c.help = std::move(help);
-    c.run = [handler = std::move(handler)](PlaySession& session, const PlayWords& words) {
-        return handler(session.runtime(), words);
-    };
-    return add(std::move(c));
+bool PlayCommandTable::add(PlayCommand command, bool engine) {
+    if (command.name.empty() || !command.run) return false;
+    if (impl_->byName.count(command.name)) {
+        impl_->refused.push_back(command.name);
+        return false;
+    }
+    std::string name = command.name;
+    auto placed = impl_->byName.emplace(std::move(name), std::make_unique<PlayCommand>(std::move(command)));
+    if (engine) impl_->engineAdded.push_back(placed.first->second.get());
+    return true;
 }
 
-const PlayCommand* PlayCommands::find(const PlayWords& words) {
-    const Table& t = table();
+const PlayCommand* PlayCommandTable::find(const PlayWords& words) const {
     for (std::size_t n = std::min(words.size(), kMaxNameWords); n > 0; --n) {
         std::string name = words[0];
         for (std::size_t i = 1; i < n; ++i) name += " " + words[i];
-        auto it = t.byName.find(name);
-        if (it != t.byName.end()) return it->second.get();
+        auto it = impl_->byName.find(name);
+        if (it != impl_->byName.end()) return it->second.get();
     }
     return nullptr;
 }
 
-std::vector<const PlayCommand*> PlayCommands::all() {
+std::vector<const PlayCommand*> PlayCommandTable::all() const {
     std::vector<const PlayCommand*> out;
-    for (const auto& [name, c] : table().byName) out.push_back(c.get());
+    for (const auto& [name, c] : impl_->byName) out.push_back(c.get());
     return out;
 }
 
-std::string PlayCommands::helpText() {
-    const Table& t = table();
+std::string PlayCommandTable::helpText() const {
     std::string out;
     auto describe = [&out](const PlayCommand& c) {
         std::string usage = c.usage.empty() ? c.name : c.usage;
@@ -108,12 +98,14 @@ std::string PlayCommands::helpText() {
         }
         if (!c.help.empty()) out += wrapped(c.help, "      ");
     };
-    for (const PlayCommand* c : t.builtinOrder) describe(*c);
+    for (const PlayCommand* c : impl_->builtinOrder) describe(*c);
+    // The engine's commands that live beside their classes follow the built-in ones, by name.
+    for (const auto& [name, c] : impl_->byName)
+        if (std::find(impl_->engineAdded.begin(), impl_->engineAdded.end(), c.get()) != impl_->engineAdded.end())
+            describe(*c);
     bool first = true;
-    for (const auto& [name, c] : t.byName) {
-        bool builtin = false;
-        for (const PlayCommand* b : t.builtinOrder) builtin = builtin || b == c.get();
-        if (builtin) continue;
+    for (const auto& [name, c] : impl_->byName) {
+        if (impl_->engineOwn(c.get())) continue;
         if (first) out += "Commands of the game's packages:\n";
         first = false;
         describe(*c);
@@ -121,8 +113,35 @@ std::string PlayCommands::helpText() {
     return out;
 }
 
-}  // namespace engine
+const std::vector<std::string>& PlayCommandTable::refusedNames() const { return impl_->refused; }
 
-namespace engine {
-std::vector<std::string> PlayCommands::refusedNames() { return table().refused; }
+PlayCommandTable& PlayCommands::table() {
+    static PlayCommandTable t;
+    return t;
+}
+
+bool PlayCommands::add(PlayCommand command) { return table().add(std::move(command)); }
+bool PlayCommands::addEngine(PlayCommand command) { return table().add(std::move(command), true); }
+
+PlayCommand PlayCommands::simple(std::string name, SimpleHandler handler, std::string usage, std::string help) {
+    PlayCommand c;
+    c.usage = usage.empty() ? name : std::move(usage);
+    c.name = std::move(name);
+    c.help = std::move(help);
+    if (handler)
+        c.run = [handler = std::move(handler)](PlaySession& session, const PlayWords& words) {
+            return handler(session.runtime(), words);
+        };
+    return c;
+}
+
+bool PlayCommands::add(std::string name, SimpleHandler handler, std::string usage, std::string help) {
+    return add(simple(std::move(name), std::move(handler), std::move(usage), std::move(help)));
+}
+
+const PlayCommand* PlayCommands::find(const PlayWords& words) { return table().find(words); }
+std::vector<const PlayCommand*> PlayCommands::all() { return table().all(); }
+std::string PlayCommands::helpText() { return table().helpText(); }
+std::vector<std::string> PlayCommands::refusedNames() { return table().refusedNames(); }
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +30,37 @@ struct PlayCommand {
     std::function<PlayFailure(PlaySession& session, const PlayWords& words)> run;
 };
 
-// The table of play-script commands: the engine's own, and those packages add from a static
+// A table of play-script commands: the engine's own, then those added. The game reads one, the
+// process-wide PlayCommands; a test can make a table of its own and change it freely.
+class PlayCommandTable {
+public:
+    PlayCommandTable();  // holds the engine's own commands
+    ~PlayCommandTable();
+    PlayCommandTable(const PlayCommandTable&) = delete;
+    PlayCommandTable& operator=(const PlayCommandTable&) = delete;
+
+    // False (and the table unchanged) when the name is taken or the command cannot run. A
+    // command of the engine's is listed with the engine's own in the help.
+    bool add(PlayCommand command, bool engine = false);
+
+    const PlayCommand* find(const PlayWords& words) const;
+    std::vector<const PlayCommand*> all() const;  // by name
+    // The usage of every command: the engine's, then "Commands of the game's packages:" and theirs.
+    std::string helpText() const;
+    // Names whose registration was refused because the name was taken.
+    const std::vector<std::string>& refusedNames() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// The process-wide table: the engine's own commands, and those packages add from a static
 // registration next to their code:
 //
 //   [[maybe_unused]] static const bool adsCommands = engine::PlayCommands::add(
 //       "ads", [](engine::Runtime& rt, const engine::PlayWords& words) -> engine::PlayFailure { ... },
-//       "ads fill yes|no", "decides whether the next ad request is filled");
+//       "ads ready interstitial|rewarded", "an ad of the type has loaded");
 //
 // Like the class registry it is filled during static initialisation and only read afterwards.
 class PlayCommands {
@@ -44,6 +70,11 @@ public:
     // False (and the table unchanged) when the name is taken or the command cannot run.
     static bool add(PlayCommand command);
     static bool add(std::string name, SimpleHandler handler, std::string usage = {}, std::string help = {});
+    // For commands of the engine that live beside their class (expect animator, ...): listed with
+    // the engine's own.
+    static bool addEngine(PlayCommand command);
+    // The full form of a simple handler, for a table of one's own.
+    static PlayCommand simple(std::string name, SimpleHandler handler, std::string usage = {}, std::string help = {});
 
     // The command a line calls, or nullptr.
     static const PlayCommand* find(const PlayWords& words);
@@ -56,8 +87,7 @@ public:
     static std::vector<std::string> refusedNames();
 
 private:
-    struct Table;
-    static Table& table();
+    static PlayCommandTable& table();
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/play/PlaySession.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/Runtime.h"
@@ -80,6 +81,20 @@ int PlaySession::errorCount() const {
     int n = 0;
     for (const PlayLogLine& l : logLines_) n += l.level == LogLevel::Error;
     return n;
+}
+
+void PlaySession::expectError(std::string text) {
+    if (std::find(expectedErrors_.begin(), expectedErrors_.end(), text) == expectedErrors_.end())
+        expectedErrors_.push_back(std::move(text));
+}
+
+std::vector<const PlayLogLine*> PlaySession::unexpectedErrors() const {
+    std::vector<const PlayLogLine*> out;
+    for (const PlayLogLine& l : logLines_)
+        if (l.level == LogLevel::Error &&
+            std::find(expectedErrors_.begin(), expectedErrors_.end(), l.text) == expectedErrors_.end())
+            out.push_back(&l);
+    return out;
 }
 
 bool PlaySession::touchBegin(int fingerId, Vector2 position) {

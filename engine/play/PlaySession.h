@@ -59,6 +59,11 @@ public:
 
     const std::vector<PlayLogLine>& logLines() const { return logLines_; }
     int errorCount() const;
+    // Error lines the script means to see (expect error "TEXT"): every line that reads TEXT, at
+    // any time of the run. Any other error line fails the run at its end.
+    void expectError(std::string text);
+    // The error lines so far that no expect error named, in order.
+    std::vector<const PlayLogLine*> unexpectedErrors() const;
 
     // Touches as the script puts them down; each change is handed to Input for the next frame.
     // False when the finger is already down (begin) or is not down (move, end).
@@ -76,6 +81,7 @@ private:
     std::int64_t framesRun_ = 0;
     bool limitReached_ = false;
     std::vector<PlayLogLine> logLines_;
+    std::vector<std::string> expectedErrors_;
     Log::SinkId logSink_ = 0;
     std::size_t urlsSeen_ = 0;
     bool quitSeen_ = false;

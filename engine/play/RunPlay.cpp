@@ -75,6 +75,14 @@ PlayResult runPlay(PlaySession& session, const std::string& scriptText, const st
             break;
         }
     }
+    if (result.passed()) {
+        std::vector<const PlayLogLine*> unexpected = session.unexpectedErrors();
+        if (!unexpected.empty()) {
+            result.status = PlayResult::Status::Failed;
+            result.message = name + ": an error line no expect error names: \"" + unexpected[0]->text + "\"";
+            if (unexpected.size() > 1) result.message += " (" + std::to_string(unexpected.size()) + " in all)";
+        }
+    }
     result.quit = session.quit();
     result.frames = session.framesRun();
     return result;

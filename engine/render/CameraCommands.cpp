@@ -26,7 +26,7 @@ PlayFailure runCamera(PlaySession& s, const PlayWords& w) {
     return "found " + (found.kind() == Value::Kind::Bool ? found.toString() : playtext::shown(found.asDouble()));
 }
 
-[[maybe_unused]] const bool registered = PlayCommands::add(PlayCommand{
+[[maybe_unused]] const bool registered = PlayCommands::addEngine(PlayCommand{
     "expect camera", "expect camera PATH fov V\nexpect camera PATH far V\nexpect camera PATH enabled true|false",
     "the camera on the object at PATH has that field of view / far clip distance / enabled flag",
     checkCamera, runCamera});

@@ -55,18 +55,23 @@ TEST_F(PlayTest, PackageCommandsReportLikeTheEngineOnes) {
 }
 
 // Packages register their commands from static initialisers; a name claimed twice would leave one
-// package's command silently unused. (Before ANameIsTakenOnce, which is refused on purpose.)
+// package's command silently unused.
 TEST(PlayCommands, NoPackageClaimsANameAlreadyTaken) {
     EXPECT_EQ(PlayCommands::refusedNames(), std::vector<std::string>{});
 }
 
+// On a table of its own, so the process-wide one keeps no refusal behind.
 TEST(PlayCommands, ANameIsTakenOnce) {
     auto nothing = [](Runtime&, const PlayWords&) -> PlayFailure { return std::nullopt; };
-    EXPECT_FALSE(PlayCommands::add("wait", nothing));
-    EXPECT_FALSE(PlayCommands::add("echo", nothing));
-    EXPECT_FALSE(PlayCommands::add("", nothing));
-    EXPECT_FALSE(PlayCommands::add(PlayCommand{"never run", "", "", nullptr, nullptr}));
-    EXPECT_EQ(PlayCommands::find({"never", "run"}), nullptr);
+    PlayCommandTable table;
+    EXPECT_TRUE(table.add(PlayCommands::simple("echo", nothing)));
+    EXPECT_FALSE(table.add(PlayCommands::simple("wait", nothing)));
+    EXPECT_FALSE(table.add(PlayCommands::simple("echo", nothing)));
+    EXPECT_FALSE(table.add(PlayCommands::simple("", nothing)));
+    EXPECT_FALSE(table.add(PlayCommand{"never run", "", "", nullptr, nullptr}));
+    EXPECT_EQ(table.find({"never", "run"}), nullptr);
+    EXPECT_EQ(table.refusedNames(), (std::vector<std::string>{"wait", "echo"}));
+    EXPECT_EQ(PlayCommands::refusedNames(), std::vector<std::string>{});
 }
 
 TEST(PlayCommands, LookUpTakesTheLongestName) {
@@ -88,4 +93,8 @@ TEST(PlayCommands, HelpListsEveryCommandWithItsUsage) {
         << "the engine's own come first";
     EXPECT_NE(help.find("  echo ping LABEL\n      pings the probe labelled LABEL, then runs a frame\n"),
               std::string::npos);
+    std::size_t packages = help.find("Commands of the game's packages:");
+    for (const char* engineOwn : {"  expect animator PATH state NAME\n", "  expect audio PATH", "  expect camera PATH"})
+        EXPECT_LT(help.find(engineOwn), packages) << engineOwn << " is the engine's own";
+    EXPECT_GT(help.find("  echo WORD...\n"), packages);
 }

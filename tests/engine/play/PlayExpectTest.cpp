@@ -60,11 +60,38 @@ TEST_F(PlayTest, LogExpectationsSeeEveryLevelSoFar) {
     EXPECT_PLAYS(play("expect no log \"hello there\"\ncall Menu InputProbe.Say \"hello there\"\n"
                       "expect log \"hello there\"\nexpect no log hello\nexpect error count 0\n"
                       "call Menu InputProbe.Complain \"out of fuel\"\nexpect log \"out of fuel\"\n"
-                      "expect error count 1"));
+                      "expect error count 1\nexpect error \"out of fuel\""));
     EXPECT_EQ(play("wait 0.5\ncall Menu InputProbe.Complain \"flat tyre\"\nexpect no log \"flat tyre\"").message,
               "t.play:3: expect no log \"flat tyre\": found error line at 0.5 s");
     EXPECT_EQ(play("call Menu InputProbe.Complain one\ncall Menu InputProbe.Complain two\nexpect error count 0").message,
               "t.play:3: expect error count 0: found 2, the first: \"one\"");
+}
+
+// An error line fails the run at its end unless the script names it with expect error, which
+// accepts every line of that text, before or after it.
+TEST_F(PlayTest, AnErrorLineTheScriptDoesNotExpectFailsTheRun) {
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"call Menu InputProbe.Complain one\nwait 1 frames", "t.play: an error line no expect error names: \"one\""},
+        {"call Menu InputProbe.Complain one\ncall Menu InputProbe.Complain two\nexpect error one",
+         "t.play: an error line no expect error names: \"two\""},
+        {"call Menu InputProbe.Complain one\ncall Menu InputProbe.Complain two\nexpect error count 2",
+         "t.play: an error line no expect error names: \"one\" (2 in all)"},
+        {"call Menu InputProbe.Complain one\nexpect error one\ncall Menu InputProbe.Complain one", ""},
+        {"call Menu InputProbe.Say one\nexpect error one", "t.play:2: expect error one: found log line"},
+        {"expect error one", "t.play:1: expect error one: found no such line"},
+        {"call Menu InputProbe.Complain one\nwait 5", "t.play: an error line no expect error names: \"one\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        PlaySession session(rt, PlayOptions{60.0f, 10});  // the frame limit ends the last case's wait
+        PlayResult r = runPlay(session, c.script, "t.play");
+        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(r.exitCode(), *c.message ? 1 : 0);
+    }
 }
 
 TEST_F(PlayTest, OpenedAddressesAndQuitAreTracedOnce) {
