@@ -268,6 +268,16 @@ struct FieldTraits<R, std::void_t<decltype(RecordFields<R>::describe([](const ch
             FieldTraits<std::remove_cvref_t<decltype(r.*member)>>::remap(r.*member, remap);
         });
     }
+    // Field by field, so a record's events hand a copy their bound calls and never their listeners.
+    static void copy(const R& from, R& to) {
+        RecordFields<R>::describe([&](const char*, auto R::*member) {
+            using V = std::remove_cvref_t<decltype(to.*member)>;
+            if constexpr (requires { FieldTraits<V>::copy(from.*member, to.*member); })
+                FieldTraits<V>::copy(from.*member, to.*member);
+            else
+                to.*member = from.*member;
+        });
+    }
     static Value get(const R& r) {
         ValueRecord out;
         RecordFields<R>::describe([&](const char* name, auto R::*member) {

@@ -52,6 +52,24 @@ PlayCommand pointerCommand(const char* name, Runtime::Pointer kind, const char* 
             }};
 }
 
+// press / release with an optional pointer (finger) id, 0 when left out.
+PlayCommand heldPointerCommand(const char* name, Runtime::Pointer kind, const char* help) {
+    return {name, std::string(name) + " PATH [POINTER]", help,
+            [](const PlayWords& w) -> PlayFailure {
+                if (auto bad = wordCount(w, 2, 3)) return bad;
+                if (w.size() == 3 && !playtext::integer(w[2])) return "not a pointer id: " + w[2];
+                return std::nullopt;
+            },
+            [kind](PlaySession& s, const PlayWords& w) -> PlayFailure {
+                SceneObject* o = s.findActive(w[1]);
+                if (!o) return notFound(s, w[1], true);
+                int pointer = w.size() == 3 ? static_cast<int>(playtext::integer(w[2]).value_or(0)) : 0;
+                s.runtime().queuePointer(*o, kind, pointer);
+                s.advance(1);
+                return std::nullopt;
+            }};
+}
+
 PlayCommand keyCommand(const char* name, const char* help, bool press, bool release) {
     return {name, std::string(name) + " NAME", help, [](const PlayWords& w) { return wordCount(w, 3, 3); },
             [press, release](PlaySession& s, const PlayWords& w) -> PlayFailure {
@@ -87,10 +105,12 @@ std::vector<PlayCommand> timeAndInputCommands() {
                    checkWait, runWait});
     out.push_back(pointerCommand("click", Runtime::Pointer::Click,
                                  "clicks the active object at PATH (a button) and runs one frame"));
-    out.push_back(pointerCommand("press", Runtime::Pointer::Down,
-                                 "puts the pointer down on the active object at PATH and runs one frame"));
-    out.push_back(pointerCommand("release", Runtime::Pointer::Up,
-                                 "lifts the pointer from the active object at PATH and runs one frame"));
+    out.push_back(heldPointerCommand("press", Runtime::Pointer::Down,
+                                     "puts pointer POINTER (default 0) down on the active object at PATH and "
+                                     "runs one frame; several pointers can be held at once"));
+    out.push_back(heldPointerCommand("release", Runtime::Pointer::Up,
+                                     "lifts pointer POINTER (default 0) over the active object at PATH and runs "
+                                     "one frame; the object it went down on hears the release"));
     out.push_back({"move", "move PATH X Y Z",
                    "puts the object at PATH at a world position; the next physics step finds it there",
                    [](const PlayWords& w) -> PlayFailure {

@@ -9,7 +9,7 @@ bool Mesh::setVertices(const std::vector<Vector3>& vertices) {
     for (int i : triangles_)
         if (static_cast<std::size_t>(i) >= n) return false;
     vertices_ = vertices;
-    ++uploads_;
+    counted(vertices);
     return true;
 }
 
@@ -23,7 +23,7 @@ bool Mesh::setTriangles(const std::vector<int>& triangles) {
     for (int i : triangles)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices_.size()) return false;
     triangles_ = triangles;
-    ++uploads_;
+    counted(triangles);
     return true;
 }
 

@@ -16,7 +16,8 @@ namespace engine {
 // and the triangle index list. Each setter is one upload of a whole array and counts in
 // uploadCount(). An upload that does not fit is refused (returns false, nothing changes): per-vertex
 // arrays other than positions must be empty or as long as the positions, and every index must name
-// a vertex. Bounds are only what was set or last recalculated.
+// a vertex. Accepted uploads also count their bytes in uploadedBytes(). Bounds are only what was set
+// or last recalculated.
 class Mesh {
 public:
     explicit Mesh(std::string name = "") : name_(std::move(name)) {}
@@ -53,6 +54,7 @@ public:
     void recalculateBounds();
 
     std::uint64_t uploadCount() const { return uploads_; }
+    std::uint64_t uploadedBytes() const { return uploadedBytes_; }
 
 private:
     // One per-vertex array other than the positions.
@@ -60,8 +62,14 @@ private:
     bool upload(std::vector<V>& into, const std::vector<V>& from) {
         if (!from.empty() && from.size() != vertices_.size()) return false;
         into = from;
-        ++uploads_;
+        counted(from);
         return true;
+    }
+
+    template <class V>
+    void counted(const std::vector<V>& array) {
+        ++uploads_;
+        uploadedBytes_ += array.size() * sizeof(V);
     }
 
     std::string name_;
@@ -74,6 +82,7 @@ private:
     std::vector<int> triangles_;
     Bounds bounds_;
     std::uint64_t uploads_ = 0;
+    std::uint64_t uploadedBytes_ = 0;
 };
 
 }  // namespace engine

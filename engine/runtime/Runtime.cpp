@@ -97,17 +97,41 @@ void Runtime::runUiEvents() {
     queue.swap(pointerQueue_);
     for (const PointerEvent& e : queue) {
         SceneObject* target = e.target.get();
-        if (!target || !target->activeInHierarchy()) continue;
-        std::vector<Handle<Component>> receivers;
-        for (const auto& c : target->components_) receivers.emplace_back(c.get());
-        for (const Handle<Component>& h : receivers) {
-            Component* c = h.get();
-            if (!c || !c->live_) continue;
-            switch (e.kind) {
-                case Pointer::Down: c->onPointerDown(); break;
-                case Pointer::Up: c->onPointerUp(); break;
-                case Pointer::Click: c->onPointerClick(); break;
-            }
+        auto held = pointersDown_.find(e.pointerId);
+        switch (e.kind) {
+            case Pointer::Down:
+                if (held != pointersDown_.end()) {
+                    SceneObject* previous = held->second.get();
+                    pointersDown_.erase(held);
+                    deliverPointer(previous, Pointer::Up);
+                }
+                if (!target || !target->activeInHierarchy()) break;
+                pointersDown_[e.pointerId] = target;
+                deliverPointer(target, Pointer::Down);
+                break;
+            case Pointer::Up:
+                if (held != pointersDown_.end()) {
+                    target = held->second.get();
+                    pointersDown_.erase(held);
+                }
+                deliverPointer(target, Pointer::Up);
+                break;
+            case Pointer::Click: deliverPointer(target, Pointer::Click); break;
+        }
+    }
+}
+
+void Runtime::deliverPointer(SceneObject* target, Pointer kind) {
+    if (!target || !target->activeInHierarchy()) return;
+    std::vector<Handle<Component>> receivers;
+    for (const auto& c : target->components_) receivers.emplace_back(c.get());
+    for (const Handle<Component>& h : receivers) {
+        Component* c = h.get();
+        if (!c || !c->live_) continue;
+        switch (kind) {
+            case Pointer::Down: c->onPointerDown(); break;
+            case Pointer::Up: c->onPointerUp(); break;
+            case Pointer::Click: c->onPointerClick(); break;
         }
     }
 }
@@ -495,6 +519,13 @@ void Runtime::dispatchCollisionExit(SceneObject& receiver, const Collision& coll
     toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onCollisionExit(collision); });
 }
 
-void Runtime::queuePointer(SceneObject& target, Pointer kind) { pointerQueue_.push_back({&target, kind}); }
+void Runtime::queuePointer(SceneObject& target, Pointer kind, int pointerId) {
+    pointerQueue_.push_back({&target, kind, pointerId});
+}
+
+SceneObject* Runtime::pointerPressed(int pointerId) const {
+    auto it = pointersDown_.find(pointerId);
+    return it == pointersDown_.end() ? nullptr : it->second.get();
+}
 
 }  // namespace engine

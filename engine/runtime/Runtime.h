@@ -113,9 +113,15 @@ public:
     void dispatchCollisionEnter(SceneObject& receiver, const Collision& collision);
     void dispatchCollisionExit(SceneObject& receiver, const Collision& collision);
 
-    // UI pointer events, queued by the driver and dispatched in the frame's UI phase.
+    // UI pointer events, queued by the driver and dispatched in the frame's UI phase. Each pointer
+    // (a finger; 0 for the mouse) is held on the object it went down on, so several can be held at
+    // once on different objects. Its up reaches the object it went down on, wherever it is lifted
+    // (the target of an up only counts for a pointer that is not down); a down of a pointer that is
+    // already down lifts it from its object first.
     enum class Pointer { Down, Up, Click };
-    void queuePointer(SceneObject& target, Pointer kind);
+    void queuePointer(SceneObject& target, Pointer kind, int pointerId = 0);
+    // The object a pointer is held down on, or nullptr.
+    SceneObject* pointerPressed(int pointerId) const;
 
     // The physics world's step, run after fixedUpdate in every fixed step.
     void setPhysicsStep(std::function<void(float)> step) { physicsStep_ = std::move(step); }
@@ -161,8 +167,11 @@ private:
     struct PointerEvent {
         Handle<SceneObject> target;
         Pointer kind;
+        int pointerId = 0;
     };
+    void deliverPointer(SceneObject* target, Pointer kind);
     std::vector<PointerEvent> pointerQueue_;
+    std::unordered_map<int, Handle<SceneObject>> pointersDown_;
     std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     std::unordered_map<std::string, Handle<SceneObject>> templates_;
     std::function<void(float)> physicsStep_;

@@ -20,6 +20,9 @@ TEST(Mesh, EveryAcceptedUploadCountsAndRefusedOnesChangeNothing) {
     EXPECT_TRUE(m.setColors32(std::vector<Color32>(4, Color32(0, 0, 0, 127))));
     EXPECT_TRUE(m.setUv({{0, 0}, {1, 0}, {0, 1}, {1, 1}}));
     EXPECT_EQ(m.uploadCount(), 6u);
+    // Four positions, normals (12 bytes each), tangents (16), colours (4), uvs (8), six indices (4).
+    const std::uint64_t bytes = 4 * 12 + 4 * 12 + 4 * 16 + 6 * 4 + 4 * 4 + 4 * 8;
+    EXPECT_EQ(m.uploadedBytes(), bytes);
 
     EXPECT_FALSE(m.setNormals(std::vector<Vector3>(3))) << "one normal a vertex";
     EXPECT_FALSE(m.setTriangles({0, 1, 4})) << "no vertex 4";
@@ -27,6 +30,7 @@ TEST(Mesh, EveryAcceptedUploadCountsAndRefusedOnesChangeNothing) {
     EXPECT_FALSE(m.setTriangles({0, 1})) << "whole triangles only";
     EXPECT_FALSE(m.setVertices({{0, 0, 0}})) << "the other arrays still have four entries";
     EXPECT_EQ(m.uploadCount(), 6u);
+    EXPECT_EQ(m.uploadedBytes(), bytes) << "refused uploads count nothing";
     EXPECT_EQ(m.normals().size(), 4u);
     EXPECT_EQ(m.triangles().size(), 6u);
 
