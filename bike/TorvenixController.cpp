@@ -5,7 +5,7 @@
 
 #include "bike/SkidmarkController.h"
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
