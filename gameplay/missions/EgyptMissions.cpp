@@ -18,7 +18,7 @@
 #include "packages/creature/GlobalEvent.h"
 #include "packages/vcam/ThirdPersonFollow.h"
 #include "packages/waypoint/WaypointHud.h"
-#include "shell/services/AdsManager.h"
+#include "shell/services/GuardedAds.h"
 
 // A scene reference and its field name, for the engine's error when it is missing.
 #define REF(field) field, #field
@@ -386,11 +386,7 @@ void EgyptMissions::storeCheckpoint(int value) {
     runtime().prefs().setInt("GameSaves", value);
 }
 
-// The guarded request: skipped while "noAds" is stored, and without an ad manager.
-void EgyptMissions::requestInterstitial() {
-    if (runtime().prefs().hasKey("noAds")) return;
-    if (AdsManager* ads = AdsManager::Instance(runtime()).get()) ads->ShowInterstitial();
-}
+void EgyptMissions::requestInterstitial() { guardedads::interstitial(runtime()); }
 
 ENGINE_CLASS(EgyptMissions) {
     c.field("TimeLine_START", &EgyptMissions::TimeLine_START)
