@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/ClassRegistry.h"
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"

@@ -1,6 +1,6 @@
 #include "shell/services/GuardedAds.h"
 
-#include "engine/core/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
 #include "shell/services/AdsManager.h"
 
