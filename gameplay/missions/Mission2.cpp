@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
@@ -83,24 +84,16 @@ void Mission2::takeItem(bool green) {
     engine::SceneObject* item = need(this->*which.field, which.name);
     if (!item) return;
     auto* renderer = item->getComponentInChildren<engine::MeshRenderer>();
+    if (!renderer) return reportMissingPart(which.name, "mesh renderer");
     engine::Transform& t = item->transform();
-    if (!renderer || t.childCount() < 2 || t.child(0)->childCount() < 1) {
-        log().error(std::string(which.name) + " (" + item->path() +
-                        ") needs a mesh renderer, a child 1 and a child 0 with a child of its own",
-                    name());
-        return;
-    }
+    if (t.childCount() < 2) return reportMissingPart(which.name, "second child");
+    if (t.child(0)->childCount() < 1) return reportMissingPart(which.name, "child under its first child");
     renderer->setEnabled(false);
     t.child(1)->object().setActive(true);
     t.child(0)->child(0)->object().setActive(false);
 
-    engine::SceneObject* other = green ? need(REF(Other_GreenItem)) : need(REF(Other_RedItem));
-    if (!other) return;
-    if (other->transform().childCount() < 1) {
-        log().error(other->path() + " needs a child to show", name());
-        return;
-    }
-    other->transform().child(0)->object().setActive(true);
+    const char* otherField = green ? "Other_GreenItem" : "Other_RedItem";
+    if (!showFirstChild(green ? Other_GreenItem : Other_RedItem, otherField)) return;
     if (!disableTrigger()) return;
 
     Shared& s = shared(runtime());
@@ -123,12 +116,7 @@ void Mission2::takeMap() {
     NEED(button, MapButton);
     button->setActive(true);
     object().setActive(false);
-    NEED(other, Other_Map);
-    if (other->transform().childCount() < 1) {
-        log().error(other->path() + " needs a child to show", name());
-        return;
-    }
-    other->transform().child(0)->object().setActive(true);
+    if (!showFirstChild(REF(Other_Map))) return;
     disableTrigger();
 }
 
@@ -195,14 +183,21 @@ void Mission2::MainMenu() {
     guardedads::interstitial(runtime());
 }
 
-bool Mission2::disableTrigger() {
-    auto* box = object().getComponent<engine::BoxCollider>();
-    if (!box) {
-        log().error("Mission2 needs a box collider on its own object (" + object().path() + ")", name());
+bool Mission2::showFirstChild(const engine::Handle<engine::SceneObject>& holder, const char* field) {
+    engine::SceneObject* o = need(holder, field);
+    if (!o) return false;
+    if (o->transform().childCount() < 1) {
+        reportMissingPart(field, "child");
         return false;
     }
-    box->setEnabled(false);
+    o->transform().child(0)->object().setActive(true);
     return true;
+}
+
+bool Mission2::disableTrigger() {
+    auto* box = needPart<engine::BoxCollider>(object());
+    if (box) box->setEnabled(false);
+    return box != nullptr;
 }
 
 ENGINE_CLASS(Mission2) {

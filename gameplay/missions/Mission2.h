@@ -81,5 +81,6 @@ private:
     void enterTomb();
     void leave(int checkpoint);
     void colourTomb(Colour colour);
+    bool showFirstChild(const engine::Handle<engine::SceneObject>& holder, const char* field);
     bool disableTrigger();
 };

@@ -139,12 +139,13 @@ public:
     Mission2& mission(const std::string& name) { return *object(name)->getComponent<Mission2>(); }
     Mission2::Shared& shared() { return Mission2::shared(rt); }
 
-    // Walks `who` into the copy's trigger and out again, through the physics steps.
+    // Walks `who` into the copy's trigger and out again, through the physics steps (unless the
+    // entry left the scene).
     void visit(const std::string& copyName, const std::string& who = "Player") {
-        SceneObject* o = object(who);
-        o->transform().setPosition(object(copyName)->transform().position());
+        engine::Handle<SceneObject> walker = object(who);
+        walker->transform().setPosition(object(copyName)->transform().position());
         frames(3);
-        o->transform().setPosition({-100.0f, 0.0f, 30.0f});
+        if (SceneObject* o = walker.get()) o->transform().setPosition({-100.0f, 0.0f, 30.0f});
         frames(3);
     }
     void press(const std::string& operation, const std::string& on = "Tomb6") {
@@ -438,6 +439,13 @@ TEST(Mission2, AMissingReferenceStopsTheEntryWhereItIsUsed) {
         g.mission(c.copy).*c.field = nullptr;
         EXPECT_EQ(g.changesOf([&] { g.visit(c.copy); }), sorted(c.changes)) << c.copy;
         EXPECT_EQ(g.errors(), Lines{c.error}) << c.copy;
+    }
+    {
+        // An item without its parts: the map stand has no renderer and no children.
+        TombGame g;
+        g.mission("Green2").GreenItem2 = g.object("Map");
+        EXPECT_EQ(g.changesOf([&] { g.visit("Green2"); }), Lines{});
+        EXPECT_EQ(g.errors(), Lines{"The object in field GreenItem2 of Mission2 has no mesh renderer (object Green2)"});
     }
     TombGame g;
     g.collectAll();
