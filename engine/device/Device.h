@@ -6,6 +6,14 @@ namespace engine {
 
 enum class Reachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
+// A display mode: size in pixels and refresh rate in Hz.
+struct Resolution {
+    int width = 1920;
+    int height = 1080;
+    int refreshRate = 60;
+    bool operator==(const Resolution&) const = default;
+};
+
 // What the device reports and what the game asks of the application. The driver sets the device
 // side; quitting and opened addresses are recorded, never carried out.
 class Device {
@@ -18,14 +26,24 @@ public:
     int targetFrameRate() const { return targetFrameRate_; }
     void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
 
-    // Screen.
+    // Screen: the size the game set (the display's own until it sets one). A preferred refresh rate
+    // of 0 or less keeps the display's.
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     bool fullScreen() const { return fullScreen_; }
-    void setResolution(int width, int height, bool fullScreen) {
+    int refreshRate() const { return refreshRate_ > 0 ? refreshRate_ : display_.refreshRate; }
+    void setResolution(int width, int height, bool fullScreen, int preferredRefreshRate = 0) {
         screenWidth_ = width > 0 ? width : 1;
         screenHeight_ = height > 0 ? height : 1;
         fullScreen_ = fullScreen;
+        refreshRate_ = preferredRefreshRate > 0 ? preferredRefreshRate : 0;
+    }
+    // The display's own mode, as the driver reports it: setting the screen's resolution leaves it as
+    // it is, so a setting can fall back to it.
+    const Resolution& currentResolution() const { return display_; }
+    void setDisplayResolution(const Resolution& display) {
+        display_ = {display.width > 0 ? display.width : 1, display.height > 0 ? display.height : 1,
+                    display.refreshRate > 0 ? display.refreshRate : 60};
     }
 
     // Device, as the driver reports it.
@@ -44,9 +62,11 @@ private:
     bool quitRequested_ = false;
     std::vector<std::string> openedUrls_;
     int targetFrameRate_ = -1;
-    int screenWidth_ = 1920;
-    int screenHeight_ = 1080;
+    Resolution display_;
+    int screenWidth_ = display_.width;
+    int screenHeight_ = display_.height;
     bool fullScreen_ = true;
+    int refreshRate_ = 0;  // 0: the display's
     int systemMemoryMB_ = 4096;
     Reachability reachability_ = Reachability::ViaLocalAreaNetwork;
     bool touchSupported_ = true;

@@ -227,6 +227,27 @@ std::vector<PlayCommand> expectCommands() {
                        double scale = s.runtime().time().timeScale();
                        return playtext::matches(Value(scale), w[2]) ? PlayFailure() : found(playtext::shown(scale));
                    }});
+    out.push_back({"expect screen", "expect screen W H [full|windowed] [HZ]",
+                   "the screen's resolution as the game set it, its full-screen mode and refresh rate",
+                   [](const PlayWords& w) -> PlayFailure {
+                       if (auto bad = wordCount(w, 4, 6)) return bad;
+                       for (std::size_t i = 2; i < w.size(); ++i)
+                           if (!(i == 4 && (w[i] == "full" || w[i] == "windowed")) && !playtext::integer(w[i]))
+                               return "not a size, full, windowed or a rate: " + w[i];
+                       return std::nullopt;
+                   },
+                   [](PlaySession& s, const PlayWords& w) -> PlayFailure {
+                       const Device& d = s.runtime().device();
+                       std::string shown = std::to_string(d.screenWidth()) + " " + std::to_string(d.screenHeight());
+                       std::string wanted = w[2] + " " + w[3];
+                       for (std::size_t i = 4; i < w.size(); ++i) {
+                           bool mode = w[i] == "full" || w[i] == "windowed";
+                           shown += " " + (mode ? std::string(d.fullScreen() ? "full" : "windowed")
+                                                : std::to_string(d.refreshRate()));
+                           wanted += " " + w[i];
+                       }
+                       return shown == wanted ? PlayFailure() : found(shown);
+                   }});
     out.push_back({"expect url", "expect url \"ADDRESS\"", "the game opened ADDRESS (at any time so far)",
                    [](const PlayWords& w) { return wordCount(w, 3, 3); }, runUrl});
     out.push_back({"expect quit", "expect quit", "the game asked to quit",

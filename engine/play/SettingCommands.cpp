@@ -35,6 +35,15 @@ std::optional<Reachability> reachability(const std::string& word) {
     return std::nullopt;
 }
 
+// Words FROM..TO-1 are whole numbers of 1 or more (sizes in pixels, rates in Hz).
+PlayFailure positiveWholes(const PlayWords& w, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to && i < w.size(); ++i)
+        if (auto n = playtext::integer(w[i]); !n || *n < 1 || *n > 100000) return "not a size or rate: " + w[i];
+    return std::nullopt;
+}
+
+int whole(const std::string& word) { return static_cast<int>(playtext::integer(word).value_or(1)); }
+
 PlayCommand activity(const char* name, bool active, const char* help) {
     return {name, std::string(name) + " PATH", help, [](const PlayWords& w) { return wordCount(w, 2, 2); },
             [active](PlaySession& s, const PlayWords& w) -> PlayFailure {
@@ -146,14 +155,22 @@ std::vector<PlayCommand> settingCommands() {
     out.push_back({"device screen", "device screen W H", "the screen size in pixels",
                    [](const PlayWords& w) -> PlayFailure {
                        if (auto bad = wordCount(w, 4, 4)) return bad;
-                       for (std::size_t i = 2; i < 4; ++i)
-                           if (auto n = playtext::integer(w[i]); !n || *n < 1) return "not a size in pixels: " + w[i];
-                       return std::nullopt;
+                       return positiveWholes(w, 2, 4);
                    },
                    [](PlaySession& s, const PlayWords& w) -> PlayFailure {
                        Device& d = s.runtime().device();
-                       d.setResolution(playtext::integer(w[2]).value_or(1), playtext::integer(w[3]).value_or(1),
-                                       d.fullScreen());
+                       d.setResolution(whole(w[2]), whole(w[3]), d.fullScreen());
+                       return std::nullopt;
+                   }});
+    out.push_back({"device display", "device display W H [HZ]",
+                   "the display's own resolution and refresh rate (60 Hz if not given), apart from the screen's",
+                   [](const PlayWords& w) -> PlayFailure {
+                       if (auto bad = wordCount(w, 4, 5)) return bad;
+                       return positiveWholes(w, 2, 5);
+                   },
+                   [](PlaySession& s, const PlayWords& w) -> PlayFailure {
+                       s.runtime().device().setDisplayResolution(
+                           {whole(w[2]), whole(w[3]), w.size() > 4 ? whole(w[4]) : 60});
                        return std::nullopt;
                    }});
     out.push_back({"timescale", "timescale VALUE", "sets the time scale (0 or more)",

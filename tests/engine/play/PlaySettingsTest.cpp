@@ -39,6 +39,21 @@ TEST_F(PlayTest, DeviceReportsWhatTheScriptSets) {
     EXPECT_EQ(d.internetReachability(), Reachability::ViaLocalAreaNetwork);
 }
 
+TEST_F(PlayTest, TheDisplayKeepsItsOwnResolutionApartFromTheScreens) {
+    EXPECT_PLAYS(play("device display 2400 1080 90\nexpect screen 1920 1080 full 90"));
+    Device& d = rt.device();
+    d.setResolution(800, 480, true, 30);
+    EXPECT_EQ(d.currentResolution(), (Resolution{2400, 1080, 90}));
+    EXPECT_PLAYS(play("expect screen 800 480\nexpect screen 800 480 full 30\nexpect screen 800 480 30"));
+    d.setResolution(1200, 540, false);  // no preferred rate: the display's
+    EXPECT_PLAYS(play("expect screen 1200 540 windowed 90"));
+    EXPECT_EQ(play("expect screen 1200 540 full").message,
+              "t.play:1: expect screen 1200 540 full: found 1200 540 windowed");
+    EXPECT_EQ(play("device display 0 1080").message,
+              "t.play:1: device display 0 1080: not a size or rate: 0 (usage: device display W H [HZ])");
+    EXPECT_EQ(d.currentResolution(), (Resolution{2400, 1080, 90}));
+}
+
 TEST_F(PlayTest, TimeScaleIsSetAndExpected) {
     EXPECT_PLAYS(play("expect timescale 1\ntimescale 0\nexpect timescale 0"));
     EXPECT_EQ(rt.time().timeScale(), 0.0f);
