@@ -48,7 +48,7 @@ Options:
   --seed N        seeds the game's random source (default 1)
   --frames N      the most frames the run may take; reaching it ends the run, and
                   the rest of the script is not read (without a script: 600)
-  --help          this text
+  -h, --help      this text
 
 Exit status: 0 the run went well (a quit asked for by the game ends it well too);
 1 an expectation failed or the build had content errors; 2 a bad option, an

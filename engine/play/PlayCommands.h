@@ -86,7 +86,6 @@ public:
     // command would leave one of them silently unused.
     static std::vector<std::string> refusedNames();
 
-private:
     static PlayCommandTable& table();
 };
 

@@ -42,6 +42,11 @@ PlayResult runPlay(Runtime& runtime, const std::string& scriptText, const std::s
 }
 
 PlayResult runPlay(PlaySession& session, const std::string& scriptText, const std::string& name) {
+    return runPlay(session, scriptText, name, PlayCommands::table());
+}
+
+PlayResult runPlay(PlaySession& session, const std::string& scriptText, const std::string& name,
+                   const PlayCommandTable& commands) {
     PlayScript script;
     std::string error;
     int errorLine = 0;
@@ -52,7 +57,7 @@ PlayResult runPlay(PlaySession& session, const std::string& scriptText, const st
     }
     std::vector<std::pair<const PlayLine*, const PlayCommand*>> steps;
     for (const PlayLine& line : script.lines()) {
-        const PlayCommand* command = PlayCommands::find(line.words);
+        const PlayCommand* command = commands.find(line.words);
         if (!command) return badScript(name, line.number, "unknown command: " + line.text);
         if (command->check)
             if (PlayFailure bad = command->check(line.words))

@@ -7,6 +7,7 @@
 namespace engine {
 
 class Runtime;
+class PlayCommandTable;
 
 // How a play script went.
 struct PlayResult {
@@ -29,5 +30,8 @@ struct PlayResult {
 // runs, but the remaining lines are still read, so expectations see the final state.
 PlayResult runPlay(Runtime& runtime, const std::string& scriptText, const std::string& name, float fps);
 PlayResult runPlay(PlaySession& session, const std::string& scriptText, const std::string& name);
+// The same with the commands of a table of one's own (a test's).
+PlayResult runPlay(PlaySession& session, const std::string& scriptText, const std::string& name,
+                   const PlayCommandTable& commands);
 
 }  // namespace engine
