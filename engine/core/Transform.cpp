@@ -111,9 +111,14 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     Quaternion worldRot = rotation();
     Vector3 worldScale = lossyScale();
     bool wasActive = object().activeInHierarchy();
-    if (parent_) std::erase(parent_->children_, this);
+    const std::uint32_t carried = watchedBelow_;  // the subtree's watchers go with it
+    if (parent_) {
+        parent_->addWatchedToChain(carried, false);
+        std::erase(parent_->children_, this);
+    }
     parent_ = parent;
     if (parent_) {
+        parent_->addWatchedToChain(carried, true);
         parent_->children_.push_back(this);
         if (object().scene() != parent_->object().scene()) object().setSceneRecursive(parent_->object().scene());
     }
@@ -165,6 +170,27 @@ int Transform::siblingIndex() const {
     if (!parent_) return 0;
     auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
     return static_cast<int>(it - parent_->children_.begin());
+}
+
+void Transform::watch() {
+    ++watchers_;
+    addWatchedToChain(1, true);
+}
+
+void Transform::unwatch() {
+    if (watchers_ == 0) return;
+    --watchers_;
+    addWatchedToChain(1, false);
+}
+
+void Transform::addWatchedToChain(std::uint32_t count, bool add) {
+    for (Transform* t = this; t; t = t->parent_)
+        t->watchedBelow_ = add ? t->watchedBelow_ + count : (t->watchedBelow_ > count ? t->watchedBelow_ - count : 0);
+}
+
+void Transform::reportMoved() {
+    moved_ = true;
+    host().transformMoved(*this);
 }
 
 std::uint64_t Transform::version() const {

@@ -66,12 +66,25 @@ public:
 
     // Changes whenever this pose or a parent's pose changes, for caches such as physics bodies.
     std::uint64_t version() const;
+    // Caches that follow this pose (the physics world's entries) watch it. A move of a watched
+    // transform, or of a parent of one, is reported to the host once, until the host clears it; the
+    // host then looks through the moved transform's subtree for the watched ones.
+    void watch();
+    void unwatch();
+    bool watched() const { return watchers_ > 0; }
+    bool watchedBelow() const { return watchedBelow_ > 0; }  // this or a descendant is watched
+    void clearMoved() { moved_ = false; }
 
 private:
     friend class SceneObject;
     friend class Runtime;
     friend class SceneBuilder;
-    void touch() { ++version_; }
+    void touch() {
+        ++version_;
+        if (watchedBelow_ > 0 && !moved_) reportMoved();
+    }
+    void reportMoved();
+    void addWatchedToChain(std::uint32_t count, bool add);  // this and every parent
 
     Vector3 localPosition_{};
     Quaternion localRotation_{};
@@ -79,6 +92,9 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     std::uint64_t version_ = 0;
+    std::uint32_t watchers_ = 0;
+    std::uint32_t watchedBelow_ = 0;  // watchers in the subtree, this one's included
+    bool moved_ = false;              // reported and not yet cleared
 };
 
 }  // namespace engine

@@ -112,6 +112,7 @@ void BulletWorld::addCollider(Collider& c) {
     c.slot_ = slot;
     anyPending_ = true;
     c.attachedRigidbody_ = bodyAt(attachTarget(c));
+    c.transform().watch();
 }
 
 Handle<Rigidbody> BulletWorld::bodyAt(int slot) const {
@@ -129,6 +130,7 @@ void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
     freeColliders_.push_back(slot);
     c.slot_ = -1;
     c.attachedRigidbody_ = Handle<Rigidbody>();
+    c.transform().unwatch();
     if (withCallbacks) tracker_.flush();
 }
 
@@ -183,6 +185,7 @@ void BulletWorld::addBody(Rigidbody& r) {
     b.info.body = slot;
     b.depth = depthOf(r.transform());
     r.slot_ = slot;
+    r.transform().watch();
     bodyOrderDirty_ = true;
     anyPending_ = true;
     // Colliders below that were static, or parts of a body further up, join this one.
@@ -210,12 +213,15 @@ void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
     bodies_[static_cast<std::size_t>(slot)].reset();
     freeBodies_.push_back(slot);
     r.slot_ = -1;
+    r.transform().unwatch();
     bodyOrderDirty_ = true;
     // The colliders stay (unless they are going too) and find their body again: a parent's, or none.
     for (int s : attached)
         if (Collider* c = colliders_[static_cast<std::size_t>(s)]->collider.get()) c->attachedRigidbody_ = bodyAt(attachTarget(*c));
     if (withCallbacks) tracker_.flush();
 }
+
+void BulletWorld::transformMoved(Transform& t) { moved_.emplace_back(&t); }
 
 void BulletWorld::bodyChanged(Rigidbody& r) {
     if (r.slot_ < 0) return;

@@ -145,14 +145,17 @@ public:
     void addBody(Rigidbody& r);
     void removeBody(Rigidbody& r, bool withCallbacks);
     void bodyChanged(Rigidbody& r);
+    // A transform that entries watch, or a parent of one, moved: looked at by the next push.
+    void transformMoved(Transform& t);
 
     void addJoint(Joint& j);
     void removeJoint(Joint& j);
     void jointChanged(Joint& j);
     float hingeAngle(const HingeJoint& j) const;
 
+    // The nearest hit into `nearest`, or (when `all` is given) one hit per collider, nearest first.
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
-                 std::vector<RaycastHit>& hits, bool all);
+                 RaycastHit* nearest, std::vector<RaycastHit>* all);
     // Sweeps the controller's capsule along the motion, sliding along what it meets; gives its flags.
     unsigned moveCharacter(CharacterController& cc, const Vector3& motion);
 
@@ -187,6 +190,9 @@ private:
 
     // Step parts.
     void pushTransforms();
+    void queueEntriesOf(const Transform& t);
+    void pushBody(BodyEntry& b);
+    void pushCollider(int slot);
     void placeStandalone(ColliderEntry& e, Collider& c);
     void applyForces(float dt);
     void sweepFastBodies();
@@ -216,6 +222,15 @@ private:
     bool jointsDirty_ = false;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
     std::vector<ContactRecord> records_;  // reused by every step
+    std::vector<Handle<Transform>> moved_;  // since the last push
+    std::vector<Transform*> walk_;          // reused by the push
+    std::vector<int> bodyQueue_, colliderQueue_;
+    struct RayHitOf {
+        int slot;
+        std::uint64_t found;  // order of finding: the first of equally near hits stays
+        RaycastHit hit;
+    };
+    std::vector<RayHitOf> rayHits_;  // reused by every raycastAll
     ContactTracker tracker_;
 };
 

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
@@ -20,8 +19,8 @@ constexpr float kCharacterGap = 0.001f;  // a moving character stops this short 
 }  // namespace
 
 bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
-                          std::vector<RaycastHit>& hits, bool all) {
-    hits.clear();
+                          RaycastHit* nearest, std::vector<RaycastHit>* all) {
+    if (all) all->clear();
     Vector3 dir = direction.normalized();
     if (dir == Vector3::zero() || !(maxDistance > 0.0f)) return false;
     float length = std::min(maxDistance, kLongestRay);
@@ -30,10 +29,12 @@ bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float
     struct Collector : btCollisionWorld::RayResultCallback {
         BulletWorld* world = nullptr;
         const RayFilter* filter = nullptr;
-        bool all = false;
+        std::vector<RayHitOf>* all = nullptr;  // every hit; else only the nearest below
         float length = 0.0f;
         btVector3 from, to;
-        std::map<int, RaycastHit> nearest;  // by collider entry: one hit each
+        bool found = false;
+        int nearestSlot = -1;
+        RaycastHit nearest;
 
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
@@ -62,8 +63,8 @@ bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float
             Collider* c = e.collider.get();
             if (!c || (layerBit(c->object().layer()) & filter->layerMask) == 0) return m_closestHitFraction;
             if (!filter->hitTriggers && c->isTrigger()) return m_closestHitFraction;
-            auto it = nearest.find(slot);
-            if (it != nearest.end() && it->second.distance <= r.m_hitFraction * length) return m_closestHitFraction;
+            if (!all && found && nearestSlot == slot && nearest.distance <= r.m_hitFraction * length)
+                return m_closestHitFraction;
             btVector3 normal = normalInWorldSpace ? r.m_hitNormalLocal
                                                   : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
             RaycastHit hit;
@@ -73,25 +74,44 @@ bool BulletWorld::raycast(const Vector3& origin, const Vector3& direction, float
             hit.collider = c;
             if (part >= 0 && !e.meshTriangleIds.empty() && static_cast<std::size_t>(part) < e.meshTriangleIds.size())
                 hit.triangleIndex = e.meshTriangleIds[static_cast<std::size_t>(part)];
-            if (!all) nearest.clear();
-            nearest[slot] = hit;
             m_collisionObject = r.m_collisionObject;
-            if (!all) m_closestHitFraction = r.m_hitFraction;
+            if (all) {
+                all->push_back({slot, all->size(), hit});
+            } else {
+                found = true;
+                nearestSlot = slot;
+                nearest = hit;
+                m_closestHitFraction = r.m_hitFraction;
+            }
             return m_closestHitFraction;
         }
     } collector;
     collector.world = this;
     collector.filter = &filter;
-    collector.all = all;
+    rayHits_.clear();
+    collector.all = all ? &rayHits_ : nullptr;
     collector.length = length;
     collector.from = toBt(origin);
     collector.to = toBt(origin + dir * length);
     collector.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     world_->rayTest(collector.from, collector.to, collector);
-    for (auto& [slot, hit] : collector.nearest) hits.push_back(hit);
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return !hits.empty();
+    if (!all) {
+        if (collector.found && nearest) *nearest = collector.nearest;
+        return collector.found;
+    }
+    // One hit per collider: its nearest, the first found among equals; then nearest first, colliders
+    // in slot order among equals.
+    std::sort(rayHits_.begin(), rayHits_.end(), [](const RayHitOf& a, const RayHitOf& b) {
+        if (a.slot != b.slot) return a.slot < b.slot;
+        return a.hit.distance != b.hit.distance ? a.hit.distance < b.hit.distance : a.found < b.found;
+    });
+    rayHits_.erase(std::unique(rayHits_.begin(), rayHits_.end(),
+                               [](const RayHitOf& a, const RayHitOf& b) { return a.slot == b.slot; }),
+                   rayHits_.end());
+    std::stable_sort(rayHits_.begin(), rayHits_.end(),
+                     [](const RayHitOf& a, const RayHitOf& b) { return a.hit.distance < b.hit.distance; });
+    for (const RayHitOf& h : rayHits_) all->push_back(h.hit);
+    return !all->empty();
 }
 
 unsigned BulletWorld::moveCharacter(CharacterController& cc, const Vector3& motion) {

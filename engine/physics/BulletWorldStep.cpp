@@ -44,63 +44,99 @@ void BulletWorld::step(float dt) {
     tracker_.update(gatherContacts());
 }
 
-// Poses moved by code since the world last saw them.
+// Poses moved by code since the world last saw them: only the entries whose transforms (or parents)
+// reported a move are looked at, in the order of their slots.
 void BulletWorld::pushTransforms() {
-    for (auto& bp : bodies_) {
-        if (!bp || !bp->inWorld || bp->dirty) continue;
-        BodyEntry& b = *bp;
-        Rigidbody* r = b.body.get();
-        if (!r) continue;
-        const Transform& t = r->transform();
-        std::uint64_t v = t.version();
-        if (v != b.version) {
-            b.version = v;
-            for (int s : b.solids) {
-                ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
-                if (Collider* c = e.collider.get(); c && &c->object() == &r->object() && t.lossyScale() != e.scale)
-                    b.dirty = true;
-            }
-            if (b.dirty) {
-                anyPending_ = true;
-                continue;
-            }
-            b.rb->setCenterOfMassTransform(bodyPose(t) * b.offset);
-            world_->updateSingleAabb(b.rb.get());
+    for (const Handle<Transform>& h : moved_) {
+        Transform* t = h.get();
+        if (!t) continue;
+        t->clearMoved();
+        walk_.push_back(t);
+        while (!walk_.empty()) {
+            Transform* n = walk_.back();
+            walk_.pop_back();
+            if (n->watched()) queueEntriesOf(*n);
+            for (Transform* child : n->children())
+                if (child->watchedBelow()) walk_.push_back(child);
         }
-        // Parts on child objects that code moved within the body.
-        if (b.onChildObjects == 0) continue;
-        btTransform toBody = (bodyPose(t) * b.offset).inverse();
-        for (int s : b.children) {
+    }
+    moved_.clear();
+    for (auto* queue : {&bodyQueue_, &colliderQueue_}) {
+        std::sort(queue->begin(), queue->end());
+        queue->erase(std::unique(queue->begin(), queue->end()), queue->end());
+    }
+    for (int slot : bodyQueue_)
+        if (BodyEntry* b = bodies_[static_cast<std::size_t>(slot)].get(); b && b->inWorld && !b->dirty) pushBody(*b);
+    for (int slot : colliderQueue_) pushCollider(slot);
+    bodyQueue_.clear();
+    colliderQueue_.clear();
+}
+
+void BulletWorld::queueEntriesOf(const Transform& t) {
+    for (const auto& comp : t.object().components()) {
+        if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->slot_ >= 0) {
+            bodyQueue_.push_back(r->slot_);
+        } else if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) {
+            const ColliderEntry& e = *colliders_[static_cast<std::size_t>(c->slot_)];
+            if (e.object) colliderQueue_.push_back(c->slot_);
+            else if (e.body >= 0) bodyQueue_.push_back(e.body);  // a part of a body, maybe moved within it
+        }
+    }
+}
+
+void BulletWorld::pushBody(BodyEntry& b) {
+    Rigidbody* r = b.body.get();
+    if (!r) return;
+    const Transform& t = r->transform();
+    std::uint64_t v = t.version();
+    if (v != b.version) {
+        b.version = v;
+        for (int s : b.solids) {
             ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
-            Collider* c = e.collider.get();
-            if (!c || &c->object() == &r->object()) continue;
-            const Transform& ct = c->transform();
-            std::uint64_t cv = ct.version();
-            if (cv == e.version) continue;
-            e.version = cv;
-            ColliderShape shape = c->shape();
-            bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
-            btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
-            if (!samePose(toBody * part, e.local) || ct.lossyScale() != e.scale) {
+            if (Collider* c = e.collider.get(); c && &c->object() == &r->object() && t.lossyScale() != e.scale)
                 b.dirty = true;
-                anyPending_ = true;
-            }
+        }
+        if (b.dirty) {
+            anyPending_ = true;
+            return;
+        }
+        b.rb->setCenterOfMassTransform(bodyPose(t) * b.offset);
+        world_->updateSingleAabb(b.rb.get());
+    }
+    // Parts on child objects that code moved within the body.
+    if (b.onChildObjects == 0) return;
+    btTransform toBody = (bodyPose(t) * b.offset).inverse();
+    for (int s : b.children) {
+        ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
+        Collider* c = e.collider.get();
+        if (!c || &c->object() == &r->object()) continue;
+        const Transform& ct = c->transform();
+        std::uint64_t cv = ct.version();
+        if (cv == e.version) continue;
+        e.version = cv;
+        ColliderShape shape = c->shape();
+        bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
+        btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
+        if (!samePose(toBody * part, e.local) || ct.lossyScale() != e.scale) {
+            b.dirty = true;
+            anyPending_ = true;
         }
     }
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        ColliderEntry* e = colliders_[i].get();
-        if (!e || !e->object || e->pending) continue;
-        Collider* c = e->collider.get();
-        if (!c) continue;
-        const Transform& t = c->transform();
-        if (t.version() == e->version) continue;
-        if (t.lossyScale() != e->scale) {
-            detachCollider(static_cast<int>(i));  // rebuilt at its new size by the next build
-            continue;
-        }
-        placeStandalone(*e, *c);
-        world_->updateSingleAabb(e->object.get());
+}
+
+void BulletWorld::pushCollider(int slot) {
+    ColliderEntry* e = colliders_[static_cast<std::size_t>(slot)].get();
+    if (!e || !e->object || e->pending) return;
+    Collider* c = e->collider.get();
+    if (!c) return;
+    const Transform& t = c->transform();
+    if (t.version() == e->version) return;
+    if (t.lossyScale() != e->scale) {
+        detachCollider(slot);  // rebuilt at its new size by the next build
+        return;
     }
+    placeStandalone(*e, *c);
+    world_->updateSingleAabb(e->object.get());
 }
 
 void BulletWorld::applyForces(float dt) {

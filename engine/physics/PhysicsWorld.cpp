@@ -14,16 +14,13 @@ void PhysicsWorld::setGravity(const Vector3& gravity) { bullet_->setGravity(grav
 
 bool PhysicsWorld::raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                            const RayFilter& filter) {
-    std::vector<RaycastHit> hits;
-    if (!bullet_->raycast(origin, direction, maxDistance, filter, hits, false)) return false;
-    hit = hits.front();
-    return true;
+    return bullet_->raycast(origin, direction, maxDistance, filter, &hit, nullptr);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
                                                  const RayFilter& filter) {
     std::vector<RaycastHit> hits;
-    bullet_->raycast(origin, direction, maxDistance, filter, hits, true);
+    bullet_->raycast(origin, direction, maxDistance, filter, nullptr, &hits);
     return hits;
 }
 
@@ -45,5 +42,6 @@ void PhysicsWorld::addJoint(Joint& joint) { bullet_->addJoint(joint); }
 void PhysicsWorld::removeJoint(Joint& joint) { bullet_->removeJoint(joint); }
 void PhysicsWorld::jointChanged(Joint& joint) { bullet_->jointChanged(joint); }
 void PhysicsWorld::forgetJoint(Joint& joint) { bullet_->removeJoint(joint); }
+void PhysicsWorld::transformMoved(Transform& moved) { bullet_->transformMoved(moved); }
 
 }  // namespace engine

@@ -15,6 +15,7 @@ class Rigidbody;
 class CharacterController;
 class BulletWorld;
 class Joint;
+class Transform;
 
 // The physics world of one running game, owned by the Runtime (`runtime.physics()`). The Runtime
 // runs `step` after fixedUpdate in every fixed step. Rules: docs/engine.md, "Physics".
@@ -61,6 +62,7 @@ public:
     void removeJoint(Joint& joint);
     void jointChanged(Joint& joint);
     void forgetJoint(Joint& joint);
+    void transformMoved(Transform& moved);  // a transform its entries watch, or a parent of one
 
     BulletWorld& bullet() { return *bullet_; }
 

@@ -251,6 +251,8 @@ void Runtime::hierarchyActiveChanged(SceneObject& root) {
     }
 }
 
+void Runtime::transformMoved(Transform& moved) { physics_->transformMoved(moved); }
+
 void Runtime::destroy(SceneObject& object, double delaySeconds) {
     double at = time_.time_ + (delaySeconds > 0.0 ? delaySeconds : 0.0);
     if (object.destroyAt_ >= 0.0) {

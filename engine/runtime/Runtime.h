@@ -131,6 +131,7 @@ public:
     void bringToLife(const std::vector<Component*>& components);
     void syncComponent(Component& component) override;
     void hierarchyActiveChanged(SceneObject& root) override;
+    void transformMoved(Transform& moved) override;
     void destroyNow(SceneObject& object);
     SceneObject& newObject(std::string name, SceneId scene);
     SceneId activeSceneId() const;

@@ -136,3 +136,94 @@ TEST(Raycast, BadTrianglesAreLeftOutWithALogLine) {
               (std::vector<std::string>{"mesh collider Floor: 1 triangles name vertices that do not exist and 1 "
                                         "indices are left over; they are left out"}));
 }
+
+namespace {
+
+// Each case puts a box somewhere, lets a ray see the world once, then moves it through its parents;
+// the next ray along +x from the origin must meet the box's near face at `distance`.
+struct MoveCase {
+    const char* name;
+    void (*move)(Range&, SceneObject& box);
+    float distance;
+};
+
+SceneObject& under(Range& r, const char* name, Vector3 at, SceneObject& child) {
+    SceneObject& parent = r.object(name, at, false);
+    child.transform().setParent(&parent.transform());
+    return parent;
+}
+
+const MoveCase kMoves[] = {
+    {"parent_moved",
+     [](Range& r, SceneObject& b) {
+         SceneObject& shelf = under(r, "Shelf", {0, 0, 0}, b);
+         r.physics.syncTransforms();
+         shelf.transform().setPosition({-3, 0, 0});
+     },
+     1.5f},
+    {"grandparent_moved_twice",
+     [](Range& r, SceneObject& b) {
+         SceneObject& shelf = under(r, "Shelf", {0, 0, 0}, b);
+         SceneObject& room = under(r, "Room", {0, 0, 0}, shelf);
+         room.transform().setPosition({-1, 0, 0});
+         r.physics.syncTransforms();
+         room.transform().setPosition({-3, 0, 0});
+     },
+     1.5f},
+    {"moved_under_a_displaced_parent",
+     [](Range& r, SceneObject& b) {
+         SceneObject& shelf = r.object("Shelf", {-3, 0, 0}, false);
+         r.physics.syncTransforms();
+         b.transform().setParent(&shelf.transform(), false);
+     },
+     1.5f},
+    {"taken_out_of_a_moved_parent",
+     [](Range& r, SceneObject& b) {
+         SceneObject& shelf = under(r, "Shelf", {0, 0, 0}, b);
+         b.transform().setParent(nullptr);
+         r.physics.syncTransforms();
+         shelf.transform().setPosition({20, 0, 0});  // no longer carries the box
+         b.transform().setPosition({2, 0.5f, 0});
+     },
+     1.5f},
+    {"parent_scaled",
+     [](Range& r, SceneObject& b) {
+         SceneObject& shelf = under(r, "Shelf", {0, 0, 0}, b);
+         r.physics.syncTransforms();
+         shelf.transform().setLocalScale({0.4f, 1, 1});  // the box now spans x 1.8..2.2
+     },
+     1.8f},
+};
+
+class MovesThroughParents : public Range, public ::testing::WithParamInterface<MoveCase> {};
+
+}  // namespace
+
+TEST_P(MovesThroughParents, AreSeenByTheNextRay) {
+    crate.transform().setPosition({10, 0.5f, 0});  // out of the way
+    SceneObject& b = crateAt({5, 0.5f, 0});
+    b.setName("Moved");
+    GetParam().move(*this, b);
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({0, 0.5f, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "Moved");
+    EXPECT_NEAR(hit.distance, GetParam().distance, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, MovesThroughParents, ::testing::ValuesIn(kMoves),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A part of a body on a child object, moved within the body, is seen where it went.
+TEST_F(Range, APartMovedWithinItsBodyIsSeenAtOnce) {
+    SceneObject& car = ball("Car", {10, 0.5f, 0}, true);
+    car.getComponent<SphereCollider>()->setRadius(0.1f);
+    SceneObject& bumper = object("Bumper", {10, 0.5f, 0}, false);
+    bumper.transform().setParent(&car.transform());
+    box(bumper, {1, 1, 1});
+    physics.syncTransforms();
+    bumper.transform().setLocalPosition({-8, 0, 0});  // x 2 in the world, before the crate at 5
+    RaycastHit hit;
+    ASSERT_TRUE(physics.raycast({0, 0.5f, 0}, {1, 0, 0}, hit));
+    EXPECT_EQ(hit.collider->name(), "Bumper");
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+}
