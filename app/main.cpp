@@ -2,14 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/play/PlayCommands.h"
+#include "engine/play/PlayScript.h"
 #include "engine/play/PlayText.h"
 #include "engine/play/RunPlay.h"
 #include "engine/scene/Content.h"
@@ -18,6 +17,7 @@
 namespace {
 
 constexpr float kFps = 60.0f;
+constexpr double kMaxFps = 1000.0;
 constexpr std::int64_t kFramesWithoutScript = 600;
 
 struct Options {
@@ -27,12 +27,14 @@ struct Options {
     bool trace = false;
     std::uint64_t seed = 1;
     std::int64_t frames = -1;
+    float fps = kFps;
     bool help = false;
 };
 
 const char* kUsage = R"(Usage: game [OPTIONS]
 
-Runs the game headless from the first scene of the build at 60 frames a second.
+Runs the game headless from the first scene of the build at 60 frames a second
+(or the rate --fps gives).
 Without --play it plays the build's tour (the play script build.json names as "tour")
 and prints what happens, one line an event, each after the game time in seconds.
 
@@ -48,11 +50,17 @@ Options:
   --seed N        seeds the game's random source (default 1)
   --frames N      the most frames the run may take; reaching it ends the run, and
                   the rest of the script is not read (without a script: 600)
+  --fps N         frames a second, from 1 to 1000 (default 60); each frame is 1/N s
+                  of real time
   -h, --help      this text
 
 Exit status: 0 the run went well (a quit asked for by the game ends it well too);
 1 an expectation failed or the build had content errors; 2 a bad option, an
-unreadable file or a bad play-script line.
+unreadable file (a folder, a missing file, a script over the size limit) or a bad
+play-script line (an empty script too). Lines the game logs while it starts
+(opening the save, reading the build) are printed first: warnings and errors on
+stderr, every line in the trace. A build with a missing or broken scene or
+template fails the run before its first frame.
 
 Play scripts: plain text, one command a line; blank lines and # comments are
 skipped; "double quotes" keep words with blanks whole. PATH names an object as
@@ -91,7 +99,8 @@ bool readOptions(int argc, char** argv, Options& o) {
                 return false;
             }
             out = argv[++i];
-            return true;
+            if (out.empty()) std::fprintf(stderr, "game: %s needs a value, not an empty one\n", argv[i - 1]);
+            return !out.empty();
         };
         std::string v;
         if (a == "--help" || a == "-h") o.help = true;
@@ -102,6 +111,14 @@ bool readOptions(int argc, char** argv, Options& o) {
             if (!value(o.save)) return false;
         } else if (a == "--play") {
             if (!value(o.play)) return false;
+        } else if (a == "--fps") {
+            if (!value(v)) return false;
+            auto fps = engine::playtext::number(v);
+            if (!fps || *fps < 1.0 || *fps > kMaxFps) {
+                std::fprintf(stderr, "game: --fps needs a frame rate from 1 to 1000, not %s\n", v.c_str());
+                return false;
+            }
+            o.fps = static_cast<float>(*fps);
         } else if (a == "--seed" || a == "--frames") {
             if (!value(v)) return false;
             auto n = engine::playtext::count(v);
@@ -120,18 +137,15 @@ bool readOptions(int argc, char** argv, Options& o) {
     return true;
 }
 
-bool readFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream text;
-    text << in.rdbuf();
-    out = text.str();
-    return !in.bad();
-}
-
 void printEvent(double time, std::string_view kind, std::string_view line, std::FILE* to) {
     std::fprintf(to, "[%6.2f] %.*s%s%.*s\n", time, static_cast<int>(kind.size()), kind.data(), line.empty() ? "" : " ",
                  static_cast<int>(line.size()), line.data());
+}
+
+// The whole text, NUL bytes and all.
+void printLine(std::string_view text, std::FILE* to) {
+    std::fwrite(text.data(), 1, text.size(), to);
+    std::fputc('\n', to);
 }
 
 }  // namespace
@@ -154,20 +168,33 @@ int main(int argc, char** argv) {
     // The tour shows a first run: it starts from a fresh save and leaves the player's own alone.
     if (o.save.empty()) o.save = tour ? ":memory:" : defaultSave();
     engine::Runtime rt(engine::RuntimeOptions{o.content, o.save, o.seed});
+    bool trace = o.trace || tour;
+    // Opening the save and reading the build logged before anyone listened: those lines come first.
+    for (const engine::LogEntry& e : rt.startupLog()) {
+        if (trace) printEvent(0.0, engine::traceKindOf(e.level), e.text, stdout);
+        else if (e.level != engine::LogLevel::Info) printEvent(0.0, engine::traceKindOf(e.level), e.text, stderr);
+    }
+    std::fflush(stdout);
+    if (int errors = rt.content().errorCount(); errors > 0) {
+        std::fprintf(stderr, "game: the build had %d content error%s\n", errors, errors == 1 ? "" : "s");
+        return 1;
+    }
     if (tour) scriptPath = rt.content().tourPath();
     std::string script;
-    if (!scriptPath.empty() && !readFile(scriptPath, script)) {
-        std::fprintf(stderr, "game: cannot read %s\n", scriptPath.c_str());
-        return 2;
+    if (!scriptPath.empty()) {
+        std::string error;
+        if (!engine::PlayScript::readFile(scriptPath, script, error)) {
+            std::fprintf(stderr, "game: %s\n", error.c_str());
+            return 2;
+        }
     }
 
-    bool trace = o.trace || tour;
     rt.trace().addSink([&rt, trace](std::string_view kind, std::string_view line) {
         if (trace) printEvent(rt.time().timeExact(), kind, line, stdout);
         else if (kind == "error") printEvent(rt.time().timeExact(), kind, line, stderr);
     });
 
-    engine::PlaySession session(rt, engine::PlayOptions{kFps, o.frames});
+    engine::PlaySession session(rt, engine::PlayOptions{o.fps, o.frames});
     rt.scenes().loadScene(0);
     rt.scenes().processRequests();
 
@@ -180,7 +207,7 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
     if (!result.passed()) {
-        std::fprintf(stderr, "%s\n", result.message.c_str());
+        printLine(result.message, stderr);
         return result.exitCode();
     }
     if (result.frameLimitReached)

@@ -18,6 +18,18 @@ std::string_view logLevelName(LogLevel level) {
     return "Info";
 }
 
+const char* traceKindOf(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "log";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "log";
+}
+
 struct Log::Sinks {
     struct Slot {
         SinkId id = 0;

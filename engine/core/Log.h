@@ -13,6 +13,8 @@ enum class LogLevel { Info, Warning, Error };
 
 // "Info", "Warning" or "Error".
 std::string_view logLevelName(LogLevel level);
+// The kind the trace gives a log line of the level: "log", "warning" or "error".
+const char* traceKindOf(LogLevel level);
 
 struct LogEntry {
     LogLevel level = LogLevel::Info;

@@ -18,9 +18,15 @@ public:
     float unscaledTime() const { return static_cast<float>(unscaledTime_); }
     double unscaledTimeExact() const { return unscaledTime_; }
     float fixedTime() const { return static_cast<float>(fixedTime_); }
+    // The time scales the engine runs: 0 (stopped) up to 100 times real time.
+    static constexpr float kMaxTimeScale = 100.0f;
     float timeScale() const { return timeScale_; }
-    // Negative scales are refused (clamped to 0).
-    void setTimeScale(float s) { timeScale_ = s > 0.0f ? s : 0.0f; }
+    // A scale outside 0 to kMaxTimeScale (or not a number) is refused: false, and the scale stays.
+    bool setTimeScale(float s) {
+        if (!(s >= 0.0f && s <= kMaxTimeScale)) return false;
+        timeScale_ = s;
+        return true;
+    }
     std::uint64_t frameCount() const { return frameCount_; }
     bool inFixedStep() const { return inFixedStep_; }
 

@@ -13,6 +13,31 @@ const ValueRecord kEmptyRecord;
 const ValueRef kEmptyRef;
 }  // namespace
 
+Value::~Value() {
+    // The lists and records this value alone holds are taken apart onto a pile, emptied one item at a
+    // time, so a deep tree is freed in a loop. Parts others still share are left to them.
+    const auto sole = [](const auto* p) { return p && *p && p->use_count() == 1; };
+    const auto list = std::get_if<std::shared_ptr<ValueList>>(&data_);
+    const auto record = std::get_if<std::shared_ptr<ValueRecord>>(&data_);
+    if (!sole(list) && !sole(record)) return;
+    std::vector<Value> pile;
+    auto takeApart = [&](Value& v) {
+        if (auto* l = std::get_if<std::shared_ptr<ValueList>>(&v.data_); sole(l)) {
+            for (Value& item : **l) pile.push_back(std::move(item));
+            l->reset();
+        } else if (auto* r = std::get_if<std::shared_ptr<ValueRecord>>(&v.data_); sole(r)) {
+            for (auto& entry : **r) pile.push_back(std::move(entry.second));
+            r->reset();
+        }
+    };
+    takeApart(*this);
+    while (!pile.empty()) {
+        Value item = std::move(pile.back());
+        pile.pop_back();
+        takeApart(item);
+    }
+}
+
 std::int64_t Value::asInt() const {
     if (kind() == Kind::Int) return std::get<std::int64_t>(data_);
     if (kind() == Kind::Float) {

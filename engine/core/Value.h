@@ -39,6 +39,12 @@ public:
     Value(ValueList l) : data_(std::make_shared<ValueList>(std::move(l))) {}
     Value(ValueRecord r) : data_(std::make_shared<ValueRecord>(std::move(r))) {}
     Value(ValueRef r) : data_(std::move(r)) {}
+    // Frees a tree of any depth without recursion.
+    ~Value();
+    Value(const Value&) = default;
+    Value(Value&&) noexcept = default;
+    Value& operator=(const Value&) = default;
+    Value& operator=(Value&&) noexcept = default;
 
     Kind kind() const { return static_cast<Kind>(data_.index()); }
     bool isNull() const { return kind() == Kind::Null; }

@@ -2,12 +2,21 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/play/PlaySession.h"
+#include "engine/play/PlayText.h"
 
 namespace engine::builtin {
 
 PlayFailure wordCount(const PlayWords& words, std::size_t least, std::size_t most) {
     if (words.size() >= least && words.size() <= most) return std::nullopt;
     return std::string("wrong number of words");
+}
+
+PlayFailure checkVectorLine(const PlayWords& w) {
+    if (auto bad = wordCount(w, 6, 7)) return bad;
+    for (std::size_t i = 3; i < w.size(); ++i)
+        if (!playtext::number(w[i])) return "not a number: " + w[i];
+    if (w.size() == 7 && *playtext::number(w[6]) < 0.0) return std::string("a tolerance is 0 or more");
+    return std::nullopt;
 }
 
 std::string notFound(PlaySession& session, const std::string& path, bool activeOnly) {

@@ -14,9 +14,12 @@ namespace builtin {
 std::vector<PlayCommand> timeAndInputCommands();  // wait, click, press, key, axis, touch, move
 std::vector<PlayCommand> settingCommands();       // pref, device, timescale, show, hide, call
 std::vector<PlayCommand> expectCommands();        // expect ...
+std::vector<PlayCommand> objectCommands();        // enable, disable, destroy, and expectations of objects
 
 // Shared by the groups: a check that the line has `count` words (or between the two counts).
 PlayFailure wordCount(const PlayWords& words, std::size_t least, std::size_t most);
+// "expect KIND PATH X Y Z [TOLERANCE]": three numbers and a tolerance of 0 or more.
+PlayFailure checkVectorLine(const PlayWords& words);
 // "no object PATH" / "PATH is inactive" for a path that names no usable object.
 std::string notFound(PlaySession& session, const std::string& path, bool activeOnly);
 // The object at PATH, active or not, or nullptr with the report set.

@@ -16,15 +16,6 @@ constexpr double kPositionTolerance = 1e-3;
 
 PlayFailure found(const std::string& what) { return "found " + what; }
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-// A log level as the trace names it.
-const char* levelWord(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "log";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "log";
-}
 
 std::string sceneShown(const SceneInfo& s) {
     if (s.id == kNoScene) return "no scene";
@@ -62,9 +53,14 @@ PlayFailure runPref(PlaySession& s, const PlayWords& w) {
     if (w.size() == 4) return prefs.hasKey(key) ? found(prefs.shown(key)) : PlayFailure();
     if (!prefs.hasKey(key)) return found("absent");
     PrefType type = prefs.typeOf(key);
-    if (type == PrefType::Int || type == PrefType::Float) {
-        double value = type == PrefType::Int ? prefs.getInt(key) : prefs.getFloat(key);
-        if (playtext::matches(Value(value), w[4])) return std::nullopt;
+    if (type == PrefType::Int) {
+        // As the whole number it is: exactly, or within the tolerance for a number written otherwise ("5.0").
+        const Value want = playtext::valueOf(w[4]);
+        if (want.kind() == Value::Kind::Int ? want.asInt() == prefs.getInt(key)
+                                            : playtext::matches(Value(prefs.getInt(key)), w[4]))
+            return std::nullopt;
+    } else if (type == PrefType::Float) {
+        if (playtext::matches(Value(prefs.getFloat(key)), w[4])) return std::nullopt;
     } else if (prefs.shown(key) == w[4]) {
         return std::nullopt;
     }
@@ -90,14 +86,6 @@ PlayFailure runField(PlaySession& s, const PlayWords& w) {
     if (!f) return found("no component " + t.cls + " on " + t.object->path());
     Value value = f->get(info->self(*t.component));
     return playtext::matches(value, w[5]) ? PlayFailure() : found(value.toString());
-}
-
-PlayFailure checkPosition(const PlayWords& w) {
-    if (auto bad = wordCount(w, 6, 7)) return bad;
-    for (std::size_t i = 3; i < w.size(); ++i)
-        if (!playtext::number(w[i])) return "not a number: " + w[i];
-    if (w.size() == 7 && *playtext::number(w[6]) < 0.0) return std::string("a tolerance is 0 or more");
-    return std::nullopt;
 }
 
 PlayFailure runPosition(PlaySession& s, const PlayWords& w) {
@@ -184,7 +172,7 @@ std::vector<PlayCommand> expectCommands() {
                    "as (x, y, z))",
                    checkField, runField});
     out.push_back({"expect position", "expect position PATH X Y Z [TOLERANCE]",
-                   "the object's world position, each number within TOLERANCE (default 0.001)", checkPosition,
+                   "the object's world position, each number within TOLERANCE (default 0.001)", checkVectorLine,
                    runPosition});
     out.push_back({"expect log", "expect log \"TEXT\"", "some log line so far, of any level, reads TEXT exactly",
                    [](const PlayWords& w) { return wordCount(w, 3, 3); },
@@ -196,7 +184,7 @@ std::vector<PlayCommand> expectCommands() {
                    [](PlaySession& s, const PlayWords& w) -> PlayFailure {
                        const PlayLogLine* l = logLine(s, w[3]);
                        if (!l) return std::nullopt;
-                       return found(std::string(levelWord(l->level)) + " line at " + playtext::shown(l->time) + " s");
+                       return found(std::string(traceKindOf(l->level)) + " line at " + playtext::shown(l->time) + " s");
                    }});
     out.push_back({"expect error", "expect error \"TEXT\"",
                    "some error line so far reads TEXT exactly; the script means to see it, so it does not fail the "
@@ -209,7 +197,7 @@ std::vector<PlayCommand> expectCommands() {
                                return std::nullopt;
                            }
                        const PlayLogLine* line = logLine(s, w[2]);
-                       return found(line ? std::string(levelWord(line->level)) + " line" : "no such line");
+                       return found(line ? std::string(traceKindOf(line->level)) + " line" : "no such line");
                    }});
     out.push_back({"expect error count", "expect error count N", "the log had N error lines so far",
                    [](const PlayWords& w) -> PlayFailure {

@@ -48,7 +48,8 @@ struct PlayCommandTable::Impl {
 };
 
 PlayCommandTable::PlayCommandTable() : impl_(std::make_unique<Impl>()) {
-    for (auto group : {builtin::timeAndInputCommands, builtin::settingCommands, builtin::expectCommands})
+    for (auto group : {builtin::timeAndInputCommands, builtin::settingCommands, builtin::expectCommands,
+                       builtin::objectCommands})
         for (PlayCommand& c : group()) {
             std::string name = c.name;
             if (add(std::move(c))) impl_->builtinOrder.push_back(impl_->byName.at(name).get());

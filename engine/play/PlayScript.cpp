@@ -1,5 +1,12 @@
 #include "engine/play/PlayScript.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -48,10 +55,40 @@ bool PlayScript::splitWords(std::string_view line, PlayWords& out, std::string& 
     return true;
 }
 
+bool PlayScript::readFile(const std::string& path, std::string& text, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+    if (!file) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    // One byte past the limit tells a file that is too large, whatever its kind.
+    text.assign(kMaxBytes + 1, '\0');
+    const std::size_t n = std::fread(text.data(), 1, text.size(), file.get());
+    const bool failed = std::ferror(file.get()) != 0;
+    text.resize(n);
+    text.shrink_to_fit();
+    if (failed) {
+        error = "cannot read " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (n > kMaxBytes) {
+        error = path + " is larger than a play script may be (" + std::to_string(kMaxBytes) + " bytes)";
+        return false;
+    }
+    return true;
+}
+
 bool PlayScript::parse(std::string_view text, std::string name, PlayScript& out, std::string& error,
                        int* errorLine) {
     out.name_ = std::move(name);
     out.lines_.clear();
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
     int number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {
@@ -64,7 +101,8 @@ bool PlayScript::parse(std::string_view text, std::string name, PlayScript& out,
         line.number = number;
         std::string why;
         std::size_t commandEnd = 0;
-        if (!splitWords(raw, line.words, why, &commandEnd)) {
+        if (raw.find('\0') != std::string_view::npos) why = "the line holds a NUL byte";
+        if (!why.empty() || !splitWords(raw, line.words, why, &commandEnd)) {
             error = out.name_ + ":" + std::to_string(number) + ": " + why;
             if (errorLine) *errorLine = number;
             return false;

@@ -21,8 +21,16 @@ struct PlayLine {
 // the start of a word (outside quotes) comments out the rest of its line.
 class PlayScript {
 public:
-    // Reads the text; on a bad line (an unterminated quote) returns false, names the line in
-    // `error` as "NAME:LINE: what is wrong" and gives its number. Commands are not looked up here.
+    // A script file may hold at most this many bytes.
+    static constexpr std::size_t kMaxBytes = 1 << 20;
+
+    // Reads a script file whole; false with a one-line reason naming the file when it is a folder, cannot
+    // be read, or is larger than kMaxBytes (a device that never ends, say).
+    static bool readFile(const std::string& path, std::string& text, std::string& error);
+
+    // Reads the text; on a bad line (an unterminated quote, a NUL byte) returns false, names the line in
+    // `error` as "NAME:LINE: what is wrong" and gives its number. Commands are not looked up here. A
+    // UTF-8 byte-order mark at the start is skipped.
     static bool parse(std::string_view text, std::string name, PlayScript& out, std::string& error,
                       int* errorLine = nullptr);
 

@@ -24,6 +24,7 @@ std::pair<std::string_view, std::string_view> splitRoot(std::string_view path) {
 
 PlaySession::PlaySession(Runtime& runtime, PlayOptions options)
     : runtime_(runtime), fps_(sensibleFps(options.fps)), maxFrames_(options.maxFrames) {
+    for (const LogEntry& e : runtime_.startupLog()) logLines_.push_back({e.level, e.text, 0.0});
     logSink_ = runtime_.log().addSink([this](const LogEntry& e) {
         logLines_.push_back({e.level, e.text, runtime_.time().timeExact()});
     });

@@ -55,6 +55,7 @@ PlayResult runPlay(PlaySession& session, const std::string& scriptText, const st
         r.message = error;
         return r;
     }
+    if (script.lines().empty()) return badScript(name, 0, "the script has no commands");
     std::vector<std::pair<const PlayLine*, const PlayCommand*>> steps;
     for (const PlayLine& line : script.lines()) {
         const PlayCommand* command = commands.find(line.words);

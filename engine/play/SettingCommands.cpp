@@ -173,11 +173,12 @@ std::vector<PlayCommand> settingCommands() {
                            {whole(w[2]), whole(w[3]), w.size() > 4 ? whole(w[4]) : 60});
                        return std::nullopt;
                    }});
-    out.push_back({"timescale", "timescale VALUE", "sets the time scale (0 or more)",
+    out.push_back({"timescale", "timescale VALUE", "sets the time scale (0 to 100)",
                    [](const PlayWords& w) -> PlayFailure {
                        if (auto bad = wordCount(w, 2, 2)) return bad;
                        auto x = playtext::number(w[1]);
-                       return x && *x >= 0.0 ? PlayFailure() : "not a time scale: " + w[1];
+                       return x && *x >= 0.0 && *x <= Time::kMaxTimeScale ? PlayFailure()
+                                                                           : "not a time scale from 0 to 100: " + w[1];
                    },
                    [](PlaySession& s, const PlayWords& w) -> PlayFailure {
                        s.runtime().time().setTimeScale(static_cast<float>(playtext::number(w[1]).value_or(1.0)));

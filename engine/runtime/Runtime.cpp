@@ -12,24 +12,18 @@ namespace engine {
 
 namespace {
 constexpr double kDueTolerance = 1e-6;
-
-const char* levelName(LogLevel level) {
-    switch (level) {
-        case LogLevel::Info: return "log";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
-    }
-    return "log";
-}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : random_(options.seed) {
-    log_.addSink([this](const LogEntry& e) { trace_.emit(levelName(e.level), e.text); });
+    log_.addSink([this](const LogEntry& e) { trace_.emit(traceKindOf(e.level), e.text); });
+    // What opening the save and reading the build said, kept for whoever starts listening afterwards.
+    const Log::SinkId startup = log_.addSink([this](const LogEntry& e) { startupLog_.push_back(e); });
     prefs_ = Prefs::open(options.savePath, log_);
     prefs_->onWrite = [this](std::string_view key, std::string_view shown) {
         trace_.emit("pref", std::string(key) + " = " + std::string(shown));
     };
     content_ = std::make_unique<Content>(options.contentDir, log_);
+    log_.removeSink(startup);
     scenes_ = std::make_unique<SceneManager>(*this);
     physics_ = std::make_unique<PhysicsWorld>(*this);
     setPhysicsStep([this](float dt) { physics_->step(dt); });
@@ -80,7 +74,8 @@ void Runtime::runStart() {
 }
 
 void Runtime::runFixedSteps() {
-    time_.fixedAccumulator_ += time_.deltaTime_;
+    // The steps a frame owes are capped as the frame's own time is: by the maximum delta time.
+    time_.fixedAccumulator_ += std::min(time_.deltaTime_, time_.maximumDeltaTime_);
     const double step = time_.fixedDeltaTime_;
     while (time_.fixedAccumulator_ + 1e-9 >= step) {
         time_.fixedAccumulator_ -= step;

@@ -56,6 +56,9 @@ public:
     Device& device() { return device_; }
     Trace& trace() { return trace_; }
     Content& content() { return *content_; }
+    // The lines logged while the game started (opening the save, reading the build), before anyone could
+    // listen: a runner or a play session shows them first.
+    const std::vector<LogEntry>& startupLog() const { return startupLog_; }
     SceneManager& scenes() { return *scenes_; }
     Scheduler& scheduler() override { return scheduler_; }
     MainThreadQueue& mainThread() { return mainThread_; }
@@ -178,6 +181,7 @@ private:
     std::function<void(float)> physicsStep_;
     std::unique_ptr<PhysicsWorld> physics_;
     bool shuttingDown_ = false;
+    std::vector<LogEntry> startupLog_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Content.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -59,9 +60,35 @@ Value fromJson(const nlohmann::json& j) {
     }
 }
 
+// How deep lists and records nest in JSON text, counted outside strings (the text need not be valid).
+int nesting(std::string_view text) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 }  // namespace
 
 std::optional<Value> parseJson(std::string_view text, std::string& error) {
+    // Reading a tree is recursive: refuse a depth no content needs before reading any of it.
+    if (nesting(text) > kMaxJsonDepth) {
+        error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+        return std::nullopt;
+    }
     try {
         return fromJson(nlohmann::json::parse(text.begin(), text.end()));
     } catch (const nlohmann::json::exception& e) {
@@ -71,7 +98,20 @@ std::optional<Value> parseJson(std::string_view text, std::string& error) {
 }
 
 Content::Content(std::string directory, Log& log) : directory_(std::move(directory)), log_(log) {
-    if (!directory_.empty()) readBuildList();
+    if (directory_.empty()) return;
+    readBuildList();
+    readEveryFile();
+}
+
+void Content::readEveryFile() {
+    for (Entry& scene : scenes_) load(scene);
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(std::filesystem::path(directory_) / "templates", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) templateDescription(name);
 }
 
 void Content::reportError(const std::string& message) {

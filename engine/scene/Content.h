@@ -13,7 +13,9 @@ namespace engine {
 class Log;
 
 // The demo build on disk (or made by a test): the build list of scenes, templates and resources,
-// read from JSON files into the engine's own Value trees. Files are read on first use and kept.
+// read from JSON files into the engine's own Value trees. Every scene of the build list and every
+// template is read when the build is opened, so a missing or broken file is a content error from the
+// start, named; resources are read on first use. Files are kept once read.
 //
 //   content/build.json      {"scenes": [{"name": "Menu", "file": "scenes/menu.json"}, ...],
 //                            "tour": "plays/tour.play"}
@@ -54,6 +56,7 @@ private:
     };
     const Value* load(Entry& entry);
     void readBuildList();
+    void readEveryFile();
 
     std::string directory_;
     Log& log_;
@@ -64,7 +67,11 @@ private:
     int errors_ = 0;
 };
 
-// Parses JSON text into a Value; on failure returns nullopt and sets the message.
+// Lists and records in content nest at most this deep; deeper text is refused as a content error.
+constexpr int kMaxJsonDepth = 256;
+
+// Parses JSON text into a Value; on failure (nesting deeper than kMaxJsonDepth too) returns nullopt and
+// sets the message.
 std::optional<Value> parseJson(std::string_view text, std::string& error);
 
 }  // namespace engine

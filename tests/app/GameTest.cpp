@@ -113,3 +113,107 @@ TEST(Game, TheTourStartsFromAFreshSaveEveryTimeAndLeavesThePlayersSaveAlone) {
     }
     EXPECT_FALSE(std::filesystem::exists(home.file("citygame/save.db")));
 }
+
+namespace {
+
+// A script file of the given bytes in a folder of its own.
+struct ScriptFile {
+    TempDir dir;
+    std::string path = dir.file("s.play");
+    explicit ScriptFile(const std::string& bytes) { engine::testutil::writeBytes(path, bytes); }
+};
+
+struct BadInput {
+    const char* name;
+    std::string scriptBytes;  // written to a file that --play reads, unless the arguments are given
+    std::string arguments;    // "" for --play of that file
+    std::string error;        // the one line on stderr; SCRIPT stands for the file's path
+};
+
+void PrintTo(const BadInput& c, std::ostream* out) { *out << c.name; }
+
+class GameBadInput : public testing::TestWithParam<BadInput> {};
+
+}  // namespace
+
+TEST_P(GameBadInput, GetsOneClearLineAndExitsWithTwo) {
+    const BadInput& c = GetParam();
+    ScriptFile script(c.scriptBytes);
+    std::string error = c.error;
+    if (const auto at = error.find("SCRIPT"); at != std::string::npos) error.replace(at, 6, script.path);
+    GameRun r = game(c.arguments.empty() ? inBuild("--play " + script.path) : c.arguments);
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_EQ(r.err, error + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Game, GameBadInput,
+    testing::Values(
+        BadInput{"AFolder", "", inBuild("--play " + kBuild + "/plays"),
+                 "game: cannot read " + kBuild + "/plays: it is a folder"},
+        BadInput{"EmptyScript", "", "", "SCRIPT: the script has no commands"},
+        BadInput{"CommentsOnly", "# nothing yet\n\n   # still nothing\n", "", "SCRIPT: the script has no commands"},
+        BadInput{"EndlessDevice", "", inBuild("--play /dev/zero"),
+                 "game: /dev/zero is larger than a play script may be (1048576 bytes)"},
+        BadInput{"OverTheSizeLimit", std::string(1048577, '#'), "",
+                 "game: SCRIPT is larger than a play script may be (1048576 bytes)"},
+        BadInput{"NulByte", std::string("wait 1\njump\0 away\n", 17), "", "SCRIPT:2: the line holds a NUL byte"},
+        BadInput{"EmptySave", "", "--content " + kBuild + " --save ''", "game: --save needs a value, not an empty one"},
+        BadInput{"EmptyContent", "", "--content '' --save :memory:", "game: --content needs a value, not an empty one"},
+        BadInput{"NoFrameRate", "", inBuild("--fps 0"), "game: --fps needs a frame rate from 1 to 1000, not 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Game, AByteOrderMarkBeforeTheFirstCommandIsAccepted) {
+    ScriptFile script("\xEF\xBB\xBF" "expect scene index 0\n");
+    GameRun r = game(inBuild("--play " + script.path));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+TEST(Game, AnotherFrameRateRunsAWaitInFramesOfThatLength) {
+    ScriptFile script("wait 3 frames\npref set Seen int 1\n");
+    GameRun r = game(inBuild("--fps 30 --trace --play " + script.path));
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("[  0.10] pref Seen = 1\n"), std::string::npos) << r.out;
+}
+
+TEST(Game, WhatOpeningTheSaveSaidIsShownBeforeTheRun) {
+    TempDir dir;
+    engine::testutil::writeBytes(dir.file("save.db"), "not a save");
+    const std::string play = " --content " + kBuild + " --play " + kBuild + "/plays/tour.play";
+    GameRun damaged = game("--save " + dir.file("save.db") + play);
+    EXPECT_EQ(damaged.exitCode, 0) << damaged.err;
+    EXPECT_NE(damaged.err.find("[  0.00] warning Save file \"" + dir.file("save.db") + "\" could not be read"),
+              std::string::npos)
+        << damaged.err;
+
+    GameRun nowhere = game("--save " + dir.file("missing/save.db") + play);
+    EXPECT_NE(nowhere.err.find("[  0.00] error Could not create save file \"" + dir.file("missing/save.db") + "\""),
+              std::string::npos)
+        << nowhere.err;
+    GameRun traced = game("--trace --save " + dir.file("missing/save.db") + play);
+    EXPECT_EQ(traced.out.rfind("[  0.00] error Could not create save file", 0), 0u) << traced.out;
+}
+
+TEST(Game, ABrokenBuildListIsNamedWithWhatIsWrong) {
+    TempDir build;
+    engine::testutil::writeBytes(build.file("build.json"), "{\"scenes\": [");
+    GameRun r = game("--content " + build.file("") + " --save :memory: --frames 3");
+    EXPECT_EQ(r.exitCode, 1);
+    // Without a script the run is the tour, traced on stdout.
+    EXPECT_EQ(r.out.rfind("[  0.00] error content error: " + build.file("") + "/build.json: ", 0), 0u) << r.out;
+    EXPECT_NE(r.err.find("game: the build had 1 content error\n"), std::string::npos) << r.err;
+}
+
+TEST(Game, AMissingSceneOfTheBuildFailsTheRunBeforeItsFirstFrame) {
+    TempDir build;
+    std::filesystem::create_directories(build.file("scenes"));
+    engine::testutil::writeBytes(build.file("scenes/start.json"), R"({"objects": []})");
+    engine::testutil::writeBytes(build.file("build.json"), R"({"scenes": [
+        {"name": "Start", "file": "scenes/start.json"}, {"name": "Later", "file": "scenes/later.json"}]})");
+    GameRun r = game("--content " + build.file("") + " --save :memory: --trace --frames 3");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE((r.out + r.err).find("content error: scenes/later.json: cannot be read"), std::string::npos)
+        << r.out << r.err;
+    EXPECT_EQ(r.out.find("scene loaded"), std::string::npos) << r.out;
+}

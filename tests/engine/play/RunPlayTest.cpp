@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"device reachability 5g", 1,
                 "device reachability 5g: expected none, carrier or wifi, not 5g (usage: device reachability "
                 "none|carrier|wifi)"},
-        BadCase{"timescale -1", 1, "timescale -1: not a time scale: -1 (usage: timescale VALUE)"},
+        BadCase{"timescale -1", 1, "timescale -1: not a time scale from 0 to 100: -1 (usage: timescale VALUE)"},
+        BadCase{"timescale 1e16", 1, "timescale 1e16: not a time scale from 0 to 100: 1e16 (usage: timescale VALUE)"},
         BadCase{"call Menu Probe.Nope", 1,
                 "call Menu Probe.Nope: unknown operation Probe.Nope (usage: call PATH Class.Operation [ARG])"},
         BadCase{"call Menu Nope.Ping", 1, "call Menu Nope.Ping: unknown class Nope (usage: call PATH Class.Operation [ARG])"},
