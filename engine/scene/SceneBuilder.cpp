@@ -83,6 +83,7 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
         else error(path, "field scale: " + plain.lastError);
     }
     if (const Value* comps = d.find("components")) {
+        if (comps->kind() != Value::Kind::List) error(path, "components must be a list");
         for (const Value& c : comps->asList()) {
             const Value* type = c.find("type");
             if (!type || type->kind() != Value::Kind::String) {
@@ -95,7 +96,11 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
                 continue;
             }
             std::unique_ptr<Component> comp = info->create();
-            if (const Value* en = c.find("enabled")) comp->enabled_ = en->asBool();
+            if (const Value* en = c.find("enabled")) {
+                bool enabled = true;
+                if (FieldTraits<bool>::read(*en, enabled, plain)) comp->enabled_ = enabled;
+                else error(path, "field " + info->name + ".enabled: " + plain.lastError);
+            }
             Component* raw = comp.get();
             runtime_.attachComponent(o, std::move(comp), false);
             born_.push_back(raw);

@@ -25,6 +25,25 @@ TEST(DemoBuild, EverySceneLoadsCleanly) {
     EXPECT_EQ(rt.content().errorCount(), 0) << (capture.entries().empty() ? "" : capture.entries()[0].text);
 }
 
+// Each scene of the build, opened on its own from a fresh save, runs its first frames (its
+// components wake and start, a few physics steps and updates) without an error line.
+TEST(DemoBuild, EverySceneRunsItsFirstFramesWithoutAnError) {
+    constexpr int kFrames = 30;  // half a second at the game's 60 frames a second
+    const int scenes = Runtime(RuntimeOptions{contentDir()}).content().sceneCount();
+    ASSERT_GT(scenes, 0);
+    for (int i = 0; i < scenes; ++i) {
+        Runtime rt(RuntimeOptions{contentDir()});
+        LogCapture capture(rt.log());
+        rt.scenes().loadScene(i);
+        rt.scenes().processRequests();
+        const std::string name = rt.scenes().activeScene().name;
+        for (int f = 0; f < kFrames; ++f) rt.advance(1.0f / 60.0f);
+        const std::vector<std::string> errors = capture.lines(LogLevel::Error);
+        EXPECT_TRUE(errors.empty()) << "scene " << i << " (" << name << "): " << errors.size()
+                                    << " error lines, the first: " << (errors.empty() ? "" : errors[0]);
+    }
+}
+
 TEST(DemoBuild, EveryTemplateBuildsCleanly) {
     Runtime rt(RuntimeOptions{contentDir()});
     LogCapture capture(rt.log());

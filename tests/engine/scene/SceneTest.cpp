@@ -193,4 +193,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Probe", "count": 3000000000}]}]})",
                    "content error: <Bad>: object A: field Probe.count: number out of range: 3000000000"},
         BadContent{R"({"objects": [{"name": "A", "wheels": 4}]})",
-                   "content error: <Bad>: object A: unknown key \"wheels\""}));
+                   "content error: <Bad>: object A: unknown key \"wheels\""},
+        BadContent{R"({"objects": [{"name": "A", "components": {"type": "Probe"}}]})",
+                   "content error: <Bad>: object A: components must be a list"},
+        BadContent{R"({"objects": [{"name": "A", "children": {"name": "B"}}]})",
+                   "content error: <Bad>: object A: children must be a list"},
+        BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Probe", "enabled": "yes"}]}]})",
+                   "content error: <Bad>: object A: field Probe.enabled: expected true or false, found string"},
+        BadContent{R"({"objects": [{"name": "A", "active": "yes"}]})",
+                   "content error: <Bad>: object A: field active: expected true or false, found string"}));
