@@ -4,6 +4,8 @@
 #include "bike/BikeSettingGroups.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Sequence.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Raycast.h"
 
@@ -92,11 +94,56 @@ public:
     // A control is held when its key is held or its button is assigned and pressed.
     bool held(BikeControl control) const;
 
+    // The gear last taken note of; writing one runs the gear change (accepted or not).
+    int CurrntGearProperty() const { return currentGearTemp; }
+    void CurrntGearProperty(int gear);
+    // Takes factor times the body velocity's part along projectedBikeUp away, whatever its sign.
+    void reduceSurfaceNormalDownVelocity(float factor);
+
+    // The physics step and the frame update, public so tests can run one stage group on its own.
+    void fixedUpdate() override;
+    void update() override;
+
 protected:
     void awake() override;
     void start() override;
+    void onEnable() override;
 
 private:
+    // ---- physics step (TorvenixPhysicsStep.cpp), in the order it runs ----
+    void AddGravity(engine::Rigidbody& body);
+    void calculateSuspensionParams();
+    void AddSuspension(engine::Rigidbody& body);
+    void AddFriction(engine::Rigidbody& body, float dt);
+    void HandleAccelerationAndReverse(engine::Rigidbody& body, float dt);
+    void AddRollingResistance(engine::Rigidbody& body, engine::Vector3 forward);
+    void HandleBurnoutAndRotation(engine::Rigidbody& body, float dt);
+    void ApplyBrake(engine::Rigidbody& body, engine::Vector3 forward);
+    void UpdateGearShift();
+    // The drive direction: the projected heading without its part along the ground normal.
+    engine::Vector3 driveDirection() const;
+    // The gear-shift lock: no drive for 0.3 s of game time.
+    engine::Sequence shiftingGear();
+
+    // ---- frame update (TorvenixFrameUpdate.cpp and TorvenixFrameEffects.cpp), in order ----
+    void PlaceWheelOnGround(engine::SceneObject& mount, engine::SceneObject& wheel, float radius, float angle,
+                            float rayLength, engine::RaycastHit& hit, bool& grounded, engine::Vector3& normal);
+    void calculateSurfaceParams(engine::Transform& rotator);
+    void AlignRotator(engine::Transform& rotator);
+    void steeringAnimation(engine::Transform& steering);
+    void AddTurning(engine::Transform& rotator);
+    void leaningAnimation(engine::Transform& lean);
+    void ApplyBurnoutRotation(engine::Transform& rotator);
+    void wheelieAnimation(engine::Transform& wheelie);
+    void tireAnimation(engine::SceneObject& mount, engine::SceneObject& wheel, float angle);
+    void UpdateEngineSound(engine::AudioSource& engineSound);
+    void CalculateWheelSlips(engine::Rigidbody& body);
+    void UpdateSkidmarks();
+    void UpdateTireSmoke();
+    void UpdateSkidSound(engine::AudioSource& skidSound);
+
+    bool shiftLockOpen_ = false;  // a gear-shift lock has cleared canAccelerate and not yet set it
+
     void createSkidmarks();
     void createTireSmoke();
     // One warning at set-up for a value that would divide by zero later.
