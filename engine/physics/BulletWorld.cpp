@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
 #include "engine/runtime/Runtime.h"
@@ -22,6 +23,8 @@ float positiveOr(float v, float least) { return v > least ? v : least; }
 // Pairs: static with nothing static; kinematic bodies and characters with what reports to them.
 class GroupFilter : public btOverlapFilterCallback {
 public:
+    explicit GroupFilter(const BulletWorld& world) : world_(world) {}
+
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
             !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
@@ -30,10 +33,23 @@ public:
         auto* o1 = static_cast<const btCollisionObject*>(p1->m_clientObject);
         auto* i0 = static_cast<const BulletObjectInfo*>(o0->getUserPointer());
         auto* i1 = static_cast<const BulletObjectInfo*>(o1->getUserPointer());
+        if (!i0 || !i1) return true;
         // The parts of one body never meet each other.
-        return !(i0 && i1 && i0->body >= 0 && i0->body == i1->body);
+        if (i0->body >= 0 && i0->body == i1->body) return false;
+        return world_.sidesMeet(*i0, *i1);
     }
+
+private:
+    const BulletWorld& world_;
 };
+
+// Bullet asks this for each part of a body against the other side (a part or a whole collider).
+bool partsMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
+    auto* e0 = static_cast<const ColliderEntry*>(s0->getUserPointer());
+    auto* e1 = static_cast<const ColliderEntry*>(s1->getUserPointer());
+    if (!e0 || !e1 || !e0->layers) return true;
+    return e0->layers->meets(e0->layer, e1->layer) && !e0->layers->ignored(e0->order, e1->order);
+}
 
 int depthOf(const Transform& t) {
     int d = 0;
@@ -72,7 +88,10 @@ BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        config_.get());
-    filter_ = std::make_unique<GroupFilter>();
+    filter_ = std::make_unique<GroupFilter>(*this);
+    // One function for every world: it reads the layers from the shapes' own entries.
+    gCompoundChildShapePairCallback = &partsMeet;
+    gCompoundCompoundChildShapePairCallback = &partsMeet;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setForceUpdateAllAabbs(false);  // static objects are updated when they move
     world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, every step
@@ -157,7 +176,10 @@ void BulletWorld::detachCollider(int slot) {
         std::erase(b.triggers, slot);
         if (std::find(b.solids.begin(), b.solids.end(), slot) != b.solids.end()) {
             std::erase(b.solids, slot);
-            if (e.shape) b.retired.push_back(std::move(e.shape));
+            if (e.shape) {
+                e.shape->setUserPointer(nullptr);
+                b.retired.push_back(std::move(e.shape));
+            }
             b.dirty = true;
         }
         e.body = -1;
@@ -290,6 +312,7 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     e.scale = c.transform().lossyScale();
     e.group = group;
     if (!makeShape(e, c, c.shape(), e.scale)) return;  // nothing to collide with (an empty mesh)
+    tagShape(e, c);
     e.object = std::make_unique<btCollisionObject>();
     btCollisionObject& o = *e.object;
     o.setCollisionShape(e.shape.get());
@@ -344,10 +367,14 @@ void BulletWorld::rebuildBody(int slot) {
         ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
         Collider* c = e.collider.get();
         if (!c) continue;
-        if (e.shape) b.retired.push_back(std::move(e.shape));
+        if (e.shape) {
+            e.shape->setUserPointer(nullptr);
+            b.retired.push_back(std::move(e.shape));
+        }
         e.scale = c->transform().lossyScale();
         ColliderShape shape = c->shape();
         if (!makeShape(e, *c, shape, e.scale)) continue;
+        tagShape(e, *c);
         const Transform& ct = c->transform();
         bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
         btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
@@ -385,6 +412,7 @@ void BulletWorld::rebuildBody(int slot) {
     r->inertiaTensor_ = fromBt(inertia);
 
     b.kinematic = r->isKinematic_;
+    b.layer = r->object().layer();
     btScalar bulletMass = b.kinematic ? 0.0f : mass;
     btVector3 bulletInertia = b.kinematic ? btVector3(0, 0, 0) : inertia;
     if (!b.rb) {
@@ -423,6 +451,53 @@ void BulletWorld::rebuildBody(int slot) {
     world_->addRigidBody(&rb, group, b.children.empty() ? 0 : physicsMaskOf(group));
     b.inWorld = true;
     b.version = bt.version();
+}
+
+}  // namespace engine
+
+namespace engine {
+
+// ---- layers ----
+
+void BulletWorld::tagShape(ColliderEntry& e, const Collider& c) {
+    e.layer = c.object().layer();
+    e.layers = &layers_;
+    e.shape->setUserPointer(&e);
+}
+
+bool BulletWorld::sidesMeet(const BulletObjectInfo& a, const BulletObjectInfo& b) const {
+    if (a.collider < 0 || b.collider < 0) return true;  // a body's parts: Bullet asks part by part
+    const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(a.collider)];
+    const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(b.collider)];
+    return layers_.meets(ea.layer, eb.layer) && !layers_.ignored(ea.order, eb.order);
+}
+
+void BulletWorld::setLayersMeet(int a, int b, bool meet) {
+    if (layers_.meets(a, b) == meet) return;
+    layers_.setMeets(a, b, meet);
+    for (auto& e : colliders_)
+        if (e && (e->layer == a || e->layer == b))
+            if (Collider* c = e->collider.get()) colliderChanged(*c);  // rejoins: its pairs are sorted out again
+}
+
+void BulletWorld::setIgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (a.order_ == 0) a.order_ = nextOrder_++;
+    if (b.order_ == 0) b.order_ = nextOrder_++;
+    if (layers_.ignored(a.order_, b.order_) == ignore) return;
+    layers_.setIgnored(a.order_, b.order_, ignore);
+    colliderChanged(a);
+    colliderChanged(b);
+}
+
+void BulletWorld::readLayers(const Value& description, LoadContext& ctx) {
+    layers_.read(description, ctx);
+    for (auto& e : colliders_)
+        if (e)
+            if (Collider* c = e->collider.get()) colliderChanged(*c);
+}
+
+bool BulletWorld::ignoresCollision(const Collider& a, const Collider& b) const {
+    return a.order_ != 0 && b.order_ != 0 && layers_.ignored(a.order_, b.order_);
 }
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CollisionLayers.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Raycast.h"
 
@@ -65,6 +66,8 @@ struct ColliderEntry {
     BulletObjectInfo info;
     std::uint64_t version = 0;  // transform version when last placed
     Vector3 scale;              // lossy scale the shape was built for
+    int layer = 0;              // its object's layer when the shape was built
+    const CollisionLayers* layers = nullptr;  // the world's, for Bullet's part-by-part filter
     btTransform local = btTransform::getIdentity();  // part of a body: pose in the body's mass frame
 };
 
@@ -90,6 +93,7 @@ struct BodyEntry {
     std::uint64_t version = 0;
     int depth = 0;
     Vector3 preVelocity;
+    int layer = 0;  // its object's layer when last built
     float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
     btVector3 preOrigin;     // centre of mass before the step
 };
@@ -153,6 +157,16 @@ public:
     void jointChanged(Joint& j);
     float hingeAngle(const HingeJoint& j) const;
 
+    const CollisionLayers& layers() const { return layers_; }
+    CollisionLayers& layersToRead() { return layers_; }
+    // Content's layer settings; colliders already in the world are sorted out again.
+    void readLayers(const Value& description, LoadContext& ctx);
+    void setLayersMeet(int a, int b, bool meet);
+    void setIgnoreCollision(Collider& a, Collider& b, bool ignore);
+    bool ignoresCollision(const Collider& a, const Collider& b) const;
+    // Whether the two Bullet objects' sides may meet (parts of bodies are sorted out part by part).
+    bool sidesMeet(const BulletObjectInfo& a, const BulletObjectInfo& b) const;
+
     // The nearest hit into `nearest`, or (when `all` is given) one hit per collider, nearest first.
     bool raycast(const Vector3& origin, const Vector3& direction, float maxDistance, const RayFilter& filter,
                  RaycastHit* nearest, std::vector<RaycastHit>* all);
@@ -179,6 +193,7 @@ private:
     void rebuildBody(int slot);
     void sortBodies();
     bool makeShape(ColliderEntry& e, Collider& c, const ColliderShape& s, const Vector3& scale);
+    void tagShape(ColliderEntry& e, const Collider& c);  // layer and filter for the built shape
 
     // Joints (BulletJoints.cpp).
     void buildJoints();
@@ -217,6 +232,7 @@ private:
     bool bodyOrderDirty_ = false;
     bool anyPending_ = false;
     std::uint64_t nextOrder_ = 1;
+    CollisionLayers layers_;
     std::vector<std::unique_ptr<JointEntry>> joints_;
     std::vector<int> freeJoints_;
     bool jointsDirty_ = false;

@@ -131,12 +131,20 @@ unsigned BulletWorld::moveCharacter(CharacterController& cc, const Vector3& moti
 
     struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
         const btCollisionObject* self = nullptr;
+        const BulletWorld* world = nullptr;
+        const ColliderEntry* entry = nullptr;
         btVector3 direction;
         Sweep(const btVector3& a, const btVector3& b) : ClosestConvexResultCallback(a, b) {}
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return o != self && o->hasContactResponse() && o->getUserPointer() != nullptr &&
-                   (proxy->m_collisionFilterGroup & (kGroupBodyTrigger | kGroupStaticTrigger)) == 0;
+            auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
+            if (o == self || !o->hasContactResponse() || !info ||
+                (proxy->m_collisionFilterGroup & (kGroupBodyTrigger | kGroupStaticTrigger)) != 0)
+                return false;
+            // Layers that do not meet let the character through; a body goes by its own object's layer.
+            if (!world->sidesMeet(entry->info, *info)) return false;
+            return info->collider >= 0 || info->body < 0 ||
+                   world->layers().meets(entry->layer, world->bodies_[static_cast<std::size_t>(info->body)]->layer);
         }
         btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
             btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
@@ -152,6 +160,8 @@ unsigned BulletWorld::moveCharacter(CharacterController& cc, const Vector3& moti
         btVector3 target = pos + remaining;
         Sweep sweep(pos, target);
         sweep.self = e.object.get();
+        sweep.world = this;
+        sweep.entry = &e;
         sweep.direction = remaining / length;
         world_->convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), pos),
                                 btTransform(btQuaternion::getIdentity(), target), sweep, 0.0f);

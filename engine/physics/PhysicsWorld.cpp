@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include "engine/physics/BulletWorld.h"
+#include "engine/physics/Collider.h"
 
 namespace engine {
 
@@ -22,6 +23,26 @@ std::vector<RaycastHit> PhysicsWorld::raycastAll(const Vector3& origin, const Ve
     std::vector<RaycastHit> hits;
     bullet_->raycast(origin, direction, maxDistance, filter, nullptr, &hits);
     return hits;
+}
+
+int PhysicsWorld::layerNamed(std::string_view name) const { return bullet_->layers().layerNamed(name); }
+const std::string& PhysicsWorld::layerName(int layer) const { return bullet_->layers().name(layer); }
+void PhysicsWorld::setLayerName(int layer, std::string name) { bullet_->layersToRead().setName(layer, std::move(name)); }
+
+std::uint32_t PhysicsWorld::layerMask(std::initializer_list<std::string_view> names) const {
+    std::uint32_t mask = 0;
+    for (std::string_view n : names) mask |= layerBit(layerNamed(n));
+    return mask;
+}
+
+bool PhysicsWorld::layersMeet(int a, int b) const { return bullet_->layers().meets(a, b); }
+void PhysicsWorld::setLayersMeet(int a, int b, bool meet) { bullet_->setLayersMeet(a, b, meet); }
+bool PhysicsWorld::ignoresCollision(const Collider& a, const Collider& b) const { return bullet_->ignoresCollision(a, b); }
+void PhysicsWorld::setIgnoreCollision(Collider& a, Collider& b, bool ignore) { bullet_->setIgnoreCollision(a, b, ignore); }
+
+void PhysicsWorld::readLayers(const Value& description, LoadContext& ctx) {
+    layersRead_ = true;
+    bullet_->readLayers(description, ctx);
 }
 
 void PhysicsWorld::syncTransforms() { bullet_->prepare(); }

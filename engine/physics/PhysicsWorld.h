@@ -1,5 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -16,6 +20,8 @@ class CharacterController;
 class BulletWorld;
 class Joint;
 class Transform;
+class Value;
+class LoadContext;
 
 // The physics world of one running game, owned by the Runtime (`runtime.physics()`). The Runtime
 // runs `step` after fixedUpdate in every fixed step. Rules: docs/engine.md, "Physics".
@@ -41,6 +47,22 @@ public:
     std::vector<RaycastHit> raycastAll(const Vector3& origin, const Vector3& direction,
                                        float maxDistance = std::numeric_limits<float>::infinity(),
                                        const RayFilter& filter = {});
+
+    // Layers: names, which layers meet (all do unless told), and pairs of colliders that never meet.
+    // Contacts, triggers and character moves obey them; ray casts go by their layer masks alone.
+    // An object's layer counts from when its colliders (re)join the world.
+    int layerNamed(std::string_view name) const;  // -1 for none
+    const std::string& layerName(int layer) const;
+    void setLayerName(int layer, std::string name);
+    // The mask of the named layers (a name no layer has adds nothing).
+    std::uint32_t layerMask(std::initializer_list<std::string_view> names) const;
+    bool layersMeet(int a, int b) const;
+    void setLayersMeet(int a, int b, bool meet);
+    bool ignoresCollision(const Collider& a, const Collider& b) const;
+    void setIgnoreCollision(Collider& a, Collider& b, bool ignore = true);
+    // The build's layer settings (resources/layers.json), read once before the first scene is built.
+    bool layersRead() const { return layersRead_; }
+    void readLayers(const Value& description, LoadContext& ctx);
 
     // Brings poses moved by code into the world now (steps and queries do it themselves).
     void syncTransforms();
@@ -68,6 +90,7 @@ public:
 
 private:
     std::unique_ptr<BulletWorld> bullet_;
+    bool layersRead_ = false;
 };
 
 }  // namespace engine

@@ -1,13 +1,25 @@
 #include "engine/scene/SceneBuilder.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/ResourceReader.h"
+#include "engine/scene/Resources.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 
 namespace engine {
 
 SceneBuilder::SceneBuilder(Runtime& runtime, std::string file, SceneId scene)
-    : runtime_(runtime), file_(std::move(file)), scene_(scene) {}
+    : runtime_(runtime), file_(std::move(file)), scene_(scene) {
+    // The build's layer names and which layers meet, before the first object can name a layer.
+    PhysicsWorld& physics = runtime_.physics();
+    if (physics.layersRead()) return;
+    std::string why;
+    const Value* layers = resourceDescription(runtime_, "layers", "layers", why);
+    ResourceReader reader(&runtime_, "resources/layers.json");
+    if (layers) physics.readLayers(*layers, reader);
+    else physics.readLayers(Value(), reader);  // none: every layer meets every layer
+}
 
 void SceneBuilder::error(const std::string& objectPath, const std::string& message) {
     runtime_.content().reportError(file_ + ": object " + objectPath + ": " + message);
@@ -53,8 +65,15 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
     if (const Value* tag = d.find("tag")) o.setTag(tag->asString());
     if (const Value* layer = d.find("layer")) {
         int l = 0;
-        if (!FieldTraits<int>::read(*layer, l, plain) || l < 0 || l > 31) error(path, "field layer: a layer is 0..31");
-        else o.setLayer(l);
+        if (layer->kind() == Value::Kind::String) {
+            l = runtime_.physics().layerNamed(layer->asString());
+            if (l < 0) error(path, "field layer: no layer is named \"" + layer->asString() + "\"");
+            else o.setLayer(l);
+        } else if (!FieldTraits<int>::read(*layer, l, plain) || l < 0 || l > 31) {
+            error(path, "field layer: a layer is 0..31 or a layer's name");
+        } else {
+            o.setLayer(l);
+        }
     }
     if (const Value* active = d.find("active")) {
         bool a = true;
