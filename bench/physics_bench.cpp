@@ -176,10 +176,17 @@ static void BM_ContactDispatch(benchmark::State& state) {
         pairs.push_back(p);
     }
     engine::ContactTracker tracker(rt);
+    std::vector<engine::ContactPair> none;
+    std::vector<engine::ContactPoint> points;
+    std::uint64_t allocations = 0;
     for (auto _ : state) {
-        tracker.update(pairs);
-        tracker.update({});
+        bench::AllocationScope scope;
+        tracker.update(pairs, points);
+        tracker.update(none, points);
+        allocations += scope.calls();
     }
+    state.counters["allocs_per_news"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations() * k * 2);
     state.SetItemsProcessed(state.iterations() * k * 2);
 }
 BENCHMARK(BM_ContactDispatch)->Arg(10)->Arg(1000);

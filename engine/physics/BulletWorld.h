@@ -121,15 +121,14 @@ int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free)
     return slot;
 }
 
-// One manifold point between two colliders, as gathered after a step.
-struct ContactRecord {
-    int a = -1;  // collider entries, a < b
-    int b = -1;
-    float distance = 0.0f;
-    float appliedImpulse = 0.0f;
-    btVector3 point;
-    btVector3 normalOnA;   // from b towards a
-    btVector3 impulseOnA;  // normal and friction
+// A run of one manifold's points between the same two colliders, as gathered after a step.
+struct ContactSpan {
+    std::uint64_t key;    // collider entries a < b, as (a << 32) | b
+    std::uint32_t found;  // order of gathering
+    int manifold;
+    int first;
+    int count;
+    bool flip;  // Bullet's body 0 is b
 };
 
 class BulletWorld {
@@ -212,7 +211,7 @@ private:
     void applyForces(float dt);
     void sweepFastBodies();
     void writeBack();
-    std::vector<ContactPair> gatherContacts();
+    void gatherContacts();  // into touching_ and touchingPoints_
     btTransform bodyPose(const Transform& t) const;
 
     Runtime& runtime_;
@@ -237,7 +236,9 @@ private:
     std::vector<int> freeJoints_;
     bool jointsDirty_ = false;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
-    std::vector<ContactRecord> records_;  // reused by every step
+    std::vector<ContactSpan> spans_;  // these three reused by every step
+    std::vector<ContactPair> touching_;
+    std::vector<ContactPoint> touchingPoints_;
     std::vector<Handle<Transform>> moved_;  // since the last push
     std::vector<Transform*> walk_;          // reused by the push
     std::vector<int> bodyQueue_, colliderQueue_;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -41,7 +40,8 @@ void BulletWorld::step(float dt) {
     breakJoints();
     sweepFastBodies();
     writeBack();
-    tracker_.update(gatherContacts());
+    gatherContacts();
+    tracker_.update(touching_, touchingPoints_);
 }
 
 // Poses moved by code since the world last saw them: only the entries whose transforms (or parents)
@@ -262,7 +262,9 @@ void BulletWorld::writeBack() {
     }
 }
 
-std::vector<ContactPair> BulletWorld::gatherContacts() {
+// The touching pairs after a step, from Bullet's manifolds: each manifold's run of points between the
+// same two colliders is one span; the spans (not the points) are sorted by their pair.
+void BulletWorld::gatherContacts() {
     auto colliderAt = [this](const btCollisionObject* o, int index) -> int {
         auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
         if (!info) return -1;
@@ -272,7 +274,7 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
         if (!b || index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return -1;
         return b->children[static_cast<std::size_t>(index)];
     };
-    records_.clear();
+    spans_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
@@ -282,40 +284,44 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
             int c0 = colliderAt(pm->getBody0(), pt.m_index0);
             int c1 = colliderAt(pm->getBody1(), pt.m_index1);
             if (c0 < 0 || c1 < 0 || c0 == c1) continue;
-            // Bullet's normal points from body 1 to body 0; the impulse pushed body 0 along it.
-            btVector3 impulse = pt.m_normalWorldOnB * pt.m_appliedImpulse +
-                                pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
-                                pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
             bool flip = c0 > c1;
-            ContactRecord r;
-            r.a = flip ? c1 : c0;
-            r.b = flip ? c0 : c1;
-            r.distance = pt.getDistance();
-            r.appliedImpulse = pt.m_appliedImpulse;
-            r.point = (pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f;
-            r.normalOnA = flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            r.impulseOnA = flip ? -impulse : impulse;
-            records_.push_back(r);
+            std::uint64_t key = (static_cast<std::uint64_t>(flip ? c1 : c0) << 32) | static_cast<std::uint32_t>(flip ? c0 : c1);
+            if (!spans_.empty() && spans_.back().manifold == m && spans_.back().key == key &&
+                spans_.back().first + spans_.back().count == j) {
+                ++spans_.back().count;
+                continue;
+            }
+            spans_.push_back({key, static_cast<std::uint32_t>(spans_.size()), m, j, 1, flip});
         }
     }
-    std::stable_sort(records_.begin(), records_.end(), [](const ContactRecord& x, const ContactRecord& y) {
-        return x.a != y.a ? x.a < y.a : x.b < y.b;
+    // By pair, and in the order found within a pair.
+    std::sort(spans_.begin(), spans_.end(), [](const ContactSpan& x, const ContactSpan& y) {
+        return x.key != y.key ? x.key < y.key : x.found < y.found;
     });
 
+    auto pointOf = [this](const ContactSpan& span, int k) -> const btManifoldPoint& {
+        return dispatcher_->getManifoldByIndexInternal(span.manifold)->getContactPoint(span.first + k);
+    };
     auto bodyOf = [this](const ColliderEntry& e) -> const BodyEntry* {
         return e.body >= 0 ? bodies_[static_cast<std::size_t>(e.body)].get() : nullptr;
     };
     auto velocityOf = [](const BodyEntry* b) { return b ? b->preVelocity : Vector3::zero(); };
-    auto counts = [](const ContactRecord& r) { return r.distance <= kContactOffset || r.appliedImpulse > 0.0f; };
-    std::vector<ContactPair> touching;
-    for (std::size_t first = 0; first < records_.size();) {
+    auto counts = [](const btManifoldPoint& p) { return p.getDistance() <= kContactOffset || p.m_appliedImpulse > 0.0f; };
+    auto anyPoint = [&](std::size_t begin, std::size_t end, auto&& test) {
+        for (std::size_t s = begin; s < end; ++s)
+            for (int k = 0; k < spans_[s].count; ++k)
+                if (test(pointOf(spans_[s], k))) return true;
+        return false;
+    };
+    touching_.clear();
+    touchingPoints_.clear();
+    for (std::size_t first = 0; first < spans_.size();) {
         std::size_t last = first;
-        while (last < records_.size() && records_[last].a == records_[first].a && records_[last].b == records_[first].b)
-            ++last;
-        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(records_[first].a)];
-        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(records_[first].b)];
+        while (last < spans_.size() && spans_[last].key == spans_[first].key) ++last;
         std::size_t begin = first;
         first = last;
+        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(spans_[begin].key >> 32)];
+        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(spans_[begin].key & 0xffffffffu)];
         Collider* a = ea.collider.get();
         Collider* b = eb.collider.get();
         if (!a || !b) continue;
@@ -325,16 +331,12 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
         bool character = ea.group == kGroupCharacter || eb.group == kGroupCharacter;
         if (trigger) {
             // Reported when at least one side has a body or is a character controller.
-            bool inside = std::any_of(records_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                      records_.begin() + static_cast<std::ptrdiff_t>(last),
-                                      [](const ContactRecord& r) { return r.distance < 0.0f; });
-            if (!inside || !(ba || bb || character)) continue;
+            if (!(ba || bb || character)) continue;
+            if (!anyPoint(begin, last, [](const btManifoldPoint& p) { return p.getDistance() < 0.0f; })) continue;
         } else {
             // Reported when at least one side is a dynamic body; character controllers report no collisions.
             bool dynamic = (ba && !ba->kinematic) || (bb && !bb->kinematic);
-            bool any = std::any_of(records_.begin() + static_cast<std::ptrdiff_t>(begin),
-                                   records_.begin() + static_cast<std::ptrdiff_t>(last), counts);
-            if (!any || !dynamic || character) continue;
+            if (!dynamic || character || !anyPoint(begin, last, counts)) continue;
         }
         ContactPair t;
         t.orderA = ea.order;
@@ -342,25 +344,32 @@ std::vector<ContactPair> BulletWorld::gatherContacts() {
         t.a = a;
         t.b = b;
         t.trigger = trigger;
+        t.firstPoint = static_cast<std::uint32_t>(touchingPoints_.size());
         // Only a pair that begins to touch carries its points: the others are not reported.
         if (!trigger && !tracker_.isTouching(ea.order, eb.order))
-            for (std::size_t k = begin; k < last; ++k) {
-                const ContactRecord& r = records_[k];
-                if (!counts(r)) continue;
-                ContactPoint cp;
-                cp.point = fromBt(r.point);
-                cp.normal = fromBt(r.normalOnA);
-                cp.separation = r.distance;
-                cp.thisCollider = a;
-                cp.otherCollider = b;
-                t.points.push_back(cp);
-                t.impulseOnA += fromBt(r.impulseOnA);
-            }
+            for (std::size_t s = begin; s < last; ++s)
+                for (int k = 0; k < spans_[s].count; ++k) {
+                    const btManifoldPoint& pt = pointOf(spans_[s], k);
+                    if (!counts(pt)) continue;
+                    // Bullet's normal points from body 1 to body 0; the impulse pushed body 0 along it.
+                    btVector3 impulse = pt.m_normalWorldOnB * pt.m_appliedImpulse +
+                                        pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
+                                        pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
+                    bool flip = spans_[s].flip;
+                    ContactPoint cp;
+                    cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                    cp.normal = fromBt(flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
+                    cp.separation = pt.getDistance();
+                    cp.thisCollider = a;
+                    cp.otherCollider = b;
+                    touchingPoints_.push_back(cp);
+                    t.impulseOnA += fromBt(flip ? -impulse : impulse);
+                }
+        t.pointCount = static_cast<std::uint32_t>(touchingPoints_.size()) - t.firstPoint;
         t.velocityA = velocityOf(ba);
         t.velocityB = velocityOf(bb);
-        touching.push_back(std::move(t));
+        touching_.push_back(t);
     }
-    return touching;
 }
 
 }  // namespace engine

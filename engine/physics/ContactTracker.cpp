@@ -20,22 +20,23 @@ ContactTracker::Side ContactTracker::sideOf(const Handle<Collider>& collider, bo
     // Trigger news go to the collider's object and to its body's object; collisions to the object
     // that owns the body (or the collider's own object when it has none).
     if (trigger) {
-        s.receivers.emplace_back(&c->object());
-        if (body && &body->object() != &c->object()) s.receivers.emplace_back(&body->object());
+        s.receivers[s.receiverCount++] = &c->object();
+        if (body && &body->object() != &c->object()) s.receivers[s.receiverCount++] = &body->object();
     } else {
-        s.receivers.emplace_back(body ? &body->object() : &c->object());
+        s.receivers[s.receiverCount++] = body ? &body->object() : &c->object();
     }
     return s;
 }
 
-void ContactTracker::update(std::vector<ContactPair> touching) {
+void ContactTracker::update(std::vector<ContactPair>& touching, std::vector<ContactPoint>& points) {
     for (ContactPair& t : touching)
         if (t.orderA > t.orderB) {
             std::swap(t.orderA, t.orderB);
             std::swap(t.a, t.b);
             std::swap(t.velocityA, t.velocityB);
             t.impulseOnA = -t.impulseOnA;
-            for (ContactPoint& p : t.points) {
+            for (std::uint32_t k = t.firstPoint; k < t.firstPoint + t.pointCount; ++k) {
+                ContactPoint& p = points[k];
                 p.normal = -p.normal;
                 std::swap(p.thisCollider, p.otherCollider);
             }
@@ -44,10 +45,11 @@ void ContactTracker::update(std::vector<ContactPair> touching) {
         return Key{x.orderA, x.orderB} < Key{y.orderA, y.orderB};
     });
 
-    std::vector<Event> exits[2];  // [trigger?]
-    std::vector<Event> enters[2];
-    std::vector<std::pair<Key, Contact>> next;
-    next.reserve(touching.size());
+    for (int kind = 0; kind < 2; ++kind) {
+        exits_[kind].clear();
+        enters_[kind].clear();
+    }
+    next_.clear();
     std::size_t i = 0, j = 0;
     while (i < current_.size() || j < touching.size()) {
         if (j < touching.size() && j > 0 && touching[j].orderA == touching[j - 1].orderA &&
@@ -57,27 +59,29 @@ void ContactTracker::update(std::vector<ContactPair> touching) {
         }
         Key found = j < touching.size() ? Key{touching[j].orderA, touching[j].orderB} : Key{};
         if (j < touching.size() && (i == current_.size() || found < current_[i].first)) {
-            ContactPair& t = touching[j++];
+            const ContactPair& t = touching[j++];
             Contact contact{t.a, t.b, t.trigger, false};
-            next.emplace_back(found, contact);
+            next_.emplace_back(found, contact);
             Event e = eventOf(found, contact, true);
-            e.points = std::move(t.points);
+            e.firstPoint = static_cast<std::uint32_t>(points_.size());
+            e.pointCount = t.pointCount;
+            points_.insert(points_.end(), points.begin() + t.firstPoint, points.begin() + t.firstPoint + t.pointCount);
             e.impulseOnA = t.impulseOnA;
             e.velocityA = t.velocityA;
             e.velocityB = t.velocityB;
-            enters[t.trigger].push_back(std::move(e));
+            enters_[t.trigger].push_back(e);
         } else if (j == touching.size() || current_[i].first < found) {
             const auto& [key, contact] = current_[i++];
-            if (contact.delivered) exits[contact.trigger].push_back(eventOf(key, contact, false));
+            if (contact.delivered) exits_[contact.trigger].push_back(eventOf(key, contact, false));
         } else {
-            next.push_back(current_[i++]);
+            next_.push_back(current_[i++]);
             ++j;
         }
     }
-    current_ = std::move(next);
+    current_.swap(next_);
 
-    for (auto* list : {&exits[1], &enters[1], &exits[0], &enters[0]})
-        for (Event& e : *list) queue_.push_back(std::move(e));
+    for (auto* list : {&exits_[1], &enters_[1], &exits_[0], &enters_[0]})
+        queue_.insert(queue_.end(), list->begin(), list->end());
     if (!dispatching_) run();
 }
 
@@ -118,16 +122,20 @@ void ContactTracker::flush() {
 
 void ContactTracker::forget(std::uint64_t order) {
     std::erase_if(current_, [order](const auto& entry) { return entry.first.a == order || entry.first.b == order; });
-    std::erase_if(queue_, [order](const Event& e) { return e.key.a == order || e.key.b == order; });
+    queue_.erase(std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(),
+                                [order](const Event& e) { return e.key.a == order || e.key.b == order; }),
+                 queue_.end());
 }
 
 void ContactTracker::run() {
     dispatching_ = true;
-    while (!queue_.empty()) {
-        Event e = std::move(queue_.front());
-        queue_.pop_front();
+    while (head_ < queue_.size()) {
+        const Event e = queue_[head_++];  // a copy: callbacks may queue more
         deliver(e);
     }
+    queue_.clear();
+    head_ = 0;
+    points_.clear();
     dispatching_ = false;
 }
 
@@ -144,8 +152,8 @@ void ContactTracker::deliver(const Event& e) {
 
 void ContactTracker::deliverTrigger(const Event& e) {
     for (const auto& [self, other] : {std::pair{&e.a, &e.b}, std::pair{&e.b, &e.a}})
-        for (const Handle<SceneObject>& h : self->receivers) {
-            SceneObject* receiver = h.get();
+        for (int r = 0; r < self->receiverCount; ++r) {
+            SceneObject* receiver = self->receivers[r].get();
             Collider* o = other->collider.get();
             if (!receiver || !o) continue;
             if (e.enter) runtime_.dispatchTriggerEnter(*receiver, *o);
@@ -157,12 +165,15 @@ void ContactTracker::deliverCollision(const Event& e) {
     for (int side = 0; side < 2; ++side) {
         const Side& self = side == 0 ? e.a : e.b;
         const Side& other = side == 0 ? e.b : e.a;
-        Collision c;
+        Collision& c = collision_[side];
         c.collider = other.collider;
         c.thisCollider = self.collider;
         c.rigidbody = other.body;
+        c.contacts.clear();
+        c.impulse = Vector3();
+        c.relativeVelocity = Vector3();
         if (e.enter) {
-            c.contacts = e.points;
+            c.contacts.assign(points_.begin() + e.firstPoint, points_.begin() + e.firstPoint + e.pointCount);
             if (side == 1)
                 for (ContactPoint& p : c.contacts) {
                     p.normal = -p.normal;
@@ -171,8 +182,8 @@ void ContactTracker::deliverCollision(const Event& e) {
             c.impulse = side == 0 ? e.impulseOnA : -e.impulseOnA;
             c.relativeVelocity = side == 0 ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
         }
-        for (const Handle<SceneObject>& h : self.receivers)
-            if (SceneObject* receiver = h.get()) {
+        for (int r = 0; r < self.receiverCount; ++r)
+            if (SceneObject* receiver = self.receivers[r].get()) {
                 if (e.enter) runtime_.dispatchCollisionEnter(*receiver, c);
                 else runtime_.dispatchCollisionExit(*receiver, c);
             }

@@ -1,7 +1,6 @@
 #pragma once
 #include <compare>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -12,15 +11,17 @@ namespace engine {
 class Runtime;
 class SceneObject;
 
-// Two colliders found touching after a physics step. `a` is the one registered first. Points are seen
-// from a (normals towards a); the impulse is the one a received; velocities are from before the step.
+// Two colliders found touching after a physics step. Points are seen from a (normals towards a), kept
+// in the list of points given with the pairs; the impulse is the one a received; velocities are from
+// before the step.
 struct ContactPair {
     std::uint64_t orderA = 0;
     std::uint64_t orderB = 0;
     Handle<Collider> a;
     Handle<Collider> b;
     bool trigger = false;
-    std::vector<ContactPoint> points;
+    std::uint32_t firstPoint = 0;  // points[firstPoint, firstPoint + pointCount)
+    std::uint32_t pointCount = 0;
     Vector3 impulseOnA;
     Vector3 velocityA;
     Vector3 velocityB;
@@ -30,13 +31,13 @@ struct ContactPair {
 // callbacks. The events of a step are collected first and then dispatched; exits caused while they are
 // dispatched (a collider disabled or hidden by a callback) follow after them. An enter that has not
 // been delivered when its pair ends is dropped together with its exit. Pairs that go on touching
-// need no points.
+// need no points. Every list is kept from one step to the next: a steady step allocates nothing.
 class ContactTracker {
 public:
     explicit ContactTracker(Runtime& runtime) : runtime_(runtime) {}
 
-    // The pairs touching after a step, in any order.
-    void update(std::vector<ContactPair> touching);
+    // The pairs touching after a step, in any order, with their points (both lists are reordered).
+    void update(std::vector<ContactPair>& touching, std::vector<ContactPoint>& points);
     // The collider with this registration number leaves the world: its contacts end with exits,
     // queued until flush (and, during a dispatch, until the dispatch reaches them).
     void endContactsOf(std::uint64_t order);
@@ -58,7 +59,8 @@ private:
     struct Side {
         Handle<Collider> collider;
         Handle<Rigidbody> body;
-        std::vector<Handle<SceneObject>> receivers;
+        Handle<SceneObject> receivers[2];  // the collider's object, then its body's when different
+        int receiverCount = 0;
     };
     struct Contact {
         Handle<Collider> a;
@@ -72,7 +74,8 @@ private:
         Key key;
         Side a;
         Side b;
-        std::vector<ContactPoint> points;
+        std::uint32_t firstPoint = 0;  // in points_
+        std::uint32_t pointCount = 0;
         Vector3 impulseOnA;
         Vector3 velocityA;
         Vector3 velocityB;
@@ -89,7 +92,13 @@ private:
     std::vector<std::pair<Key, Contact>>::iterator find(const Key& key);
 
     std::vector<std::pair<Key, Contact>> current_;  // sorted by key
-    std::deque<Event> queue_;
+    std::vector<std::pair<Key, Contact>> next_;
+    std::vector<Event> exits_[2];  // [trigger?], of one update
+    std::vector<Event> enters_[2];
+    std::vector<Event> queue_;      // delivered from head_ on; emptied when all are
+    std::size_t head_ = 0;
+    std::vector<ContactPoint> points_;  // of the queued enters
+    Collision collision_[2];            // what each side of a collision hears
     bool dispatching_ = false;
 };
 
