@@ -142,22 +142,22 @@ void Runtime::runPhase(void (Component::*hook)()) {
 void Runtime::endOfFrame() {
     // Destruction may request more destruction (onDestroy); a bound keeps a faulty loop finite.
     for (int round = 0; round < 64; ++round) {
-        std::vector<Handle<Component>> comps;
-        comps.swap(pendingComponentDestroy_);
-        for (const auto& h : comps)
+        componentsDue_.swap(pendingComponentDestroy_);
+        for (const auto& h : componentsDue_)
             if (Component* c = h.get()) destroyComponentNow(*c);
-        std::vector<SceneObject*> due;
-        std::vector<Handle<SceneObject>> later;
-        for (const auto& h : pendingDestroy_) {
-            SceneObject* o = h.get();
+        componentsDue_.clear();
+        // The objects due now leave the list; the others keep their places.
+        objectsDue_.clear();
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pendingDestroy_.size(); ++i) {
+            SceneObject* o = pendingDestroy_[i].get();
             if (!o) continue;
-            if (o->destroyAt_ <= time_.time_ + kDueTolerance) due.push_back(o);
-            else later.push_back(h);
+            if (o->destroyAt_ <= time_.time_ + kDueTolerance) objectsDue_.push_back(pendingDestroy_[i]);
+            else pendingDestroy_[kept++] = pendingDestroy_[i];
         }
-        pendingDestroy_ = std::move(later);
-        if (due.empty() && pendingComponentDestroy_.empty()) break;
-        std::vector<Handle<SceneObject>> handles(due.begin(), due.end());
-        for (const auto& h : handles)
+        pendingDestroy_.resize(kept);
+        if (objectsDue_.empty() && pendingComponentDestroy_.empty()) break;
+        for (const auto& h : objectsDue_)
             if (SceneObject* o = h.get()) destroyNow(*o);
     }
     scenes_->processRequests();
@@ -493,27 +493,31 @@ bool hears(const SceneObject& receiver, double now) {
     return receiver.activeInHierarchy() && !(receiver.destroyRequested() && receiver.destroyTime() <= now + kDueTolerance);
 }
 
+// The receiver's components as they were when the news came, held in a list that nested dispatches
+// share (each takes the part past the one it was called from), so news allocate nothing.
 template <class F>
-void toEveryComponent(SceneObject& receiver, double now, F&& f) {
+void toEveryComponent(SceneObject& receiver, double now, std::vector<Handle<Component>>& held, F&& f) {
     if (!hears(receiver, now)) return;
-    std::vector<Handle<Component>> comps;
-    for (const auto& c : receiver.components()) comps.emplace_back(c.get());
-    for (const auto& h : comps)
-        if (Component* c = h.get(); c && hears(receiver, now)) f(*c);
+    const std::size_t begin = held.size();
+    for (const auto& c : receiver.components()) held.emplace_back(c.get());
+    const std::size_t end = held.size();
+    for (std::size_t i = begin; i < end; ++i)
+        if (Component* c = held[i].get(); c && hears(receiver, now)) f(*c);
+    held.resize(begin);
 }
 }  // namespace
 
 void Runtime::dispatchTriggerEnter(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onTriggerEnter(other); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onTriggerEnter(other); });
 }
 void Runtime::dispatchTriggerExit(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onTriggerExit(other); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onTriggerExit(other); });
 }
 void Runtime::dispatchCollisionEnter(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onCollisionEnter(collision); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onCollisionEnter(collision); });
 }
 void Runtime::dispatchCollisionExit(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, time_.time_, [&](Component& c) { c.onCollisionExit(collision); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onCollisionExit(collision); });
 }
 
 void Runtime::queuePointer(SceneObject& target, Pointer kind, int pointerId) {

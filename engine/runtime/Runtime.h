@@ -168,6 +168,9 @@ private:
     std::vector<Component*> order_;  // every live component in creation order; nulls swept at frame end
     std::vector<Handle<SceneObject>> pendingDestroy_;
     std::vector<Handle<Component>> pendingComponentDestroy_;
+    std::vector<Handle<Component>> componentsDue_;  // kept between frames, as the two below
+    std::vector<Handle<SceneObject>> objectsDue_;
+    std::vector<Handle<Component>> heldReceivers_;  // of contact news being dispatched
     struct PointerEvent {
         Handle<SceneObject> target;
         Pointer kind;
