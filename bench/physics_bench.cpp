@@ -67,11 +67,14 @@ static void BM_PhysicsStep(benchmark::State& state) {
     btDiscreteDynamicsWorld& bare = rt.physics().bullet().dynamicsWorld();
     bench::PeerTimer timer;
     std::uint64_t allocations = 0;
+    bool oursFirst = true;  // taking turns, so that neither always finds the caches warmed by the other
     for (auto _ : state) {
+        if (!oursFirst) timer.peer([&] { bare.stepSimulation(kStep, 0, kStep); });
         bench::AllocationScope scope;
         timer.ours([&] { rt.physics().step(kStep); });
         allocations += scope.calls();
-        timer.peer([&] { bare.stepSimulation(kStep, 0, kStep); });
+        if (oursFirst) timer.peer([&] { bare.stepSimulation(kStep, 0, kStep); });
+        oursFirst = !oursFirst;
     }
     auto steps = static_cast<double>(state.iterations());
     timer.report(state, "ours_us", "bullet_us", steps, 1e-6);
