@@ -351,6 +351,9 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     // A write-ahead journal: one synced append per commit, and a killed process loses nothing committed.
     rc = store->exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = store->exec("PRAGMA synchronous=FULL");
+    // Folded into the file every 64 pages, the journal stays small and is written over from its start:
+    // a commit's sync then rarely has to grow the file as well.
+    if (rc == SQLITE_OK) rc = store->exec("PRAGMA wal_autocheckpoint=64");
     if (rc == SQLITE_OK && needTable) {
         // In one transaction with a fresh read: a game that made the table meanwhile may have stored values.
         rc = store->exec("BEGIN IMMEDIATE");
