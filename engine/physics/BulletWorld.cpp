@@ -43,6 +43,24 @@ private:
     const BulletWorld& world_;
 };
 
+// The collider entry behind one side of a new contact point: the part of a body, or a whole collider
+// (a triangle of a mesh stands for its mesh).
+const ColliderEntry* entryOf(const btCollisionObjectWrapper* w) {
+    if (auto* e = static_cast<const ColliderEntry*>(w->getCollisionShape()->getUserPointer())) return e;
+    return static_cast<const ColliderEntry*>(w->getCollisionObject()->getCollisionShape()->getUserPointer());
+}
+
+// Every new contact point takes its friction and bounce from the two sides' materials.
+bool combineMaterials(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int,
+                      const btCollisionObjectWrapper* w1, int, int) {
+    const ColliderEntry* e0 = entryOf(w0);
+    const ColliderEntry* e1 = entryOf(w1);
+    if (!e0 || !e1) return false;
+    cp.m_combinedFriction = PhysicsMaterial::combine(e0->friction, e0->frictionCombine, e1->friction, e1->frictionCombine);
+    cp.m_combinedRestitution = PhysicsMaterial::combine(e0->bounce, e0->bounceCombine, e1->bounce, e1->bounceCombine);
+    return true;
+}
+
 // Bullet asks this for each part of a body against the other side (a part or a whole collider).
 bool partsMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
     auto* e0 = static_cast<const ColliderEntry*>(s0->getUserPointer());
@@ -92,6 +110,7 @@ BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime
     // One function for every world: it reads the layers from the shapes' own entries.
     gCompoundChildShapePairCallback = &partsMeet;
     gCompoundCompoundChildShapePairCallback = &partsMeet;
+    gContactAddedCallback = &combineMaterials;
     world_->getPairCache()->setOverlapFilterCallback(filter_.get());
     world_->setForceUpdateAllAabbs(false);  // static objects are updated when they move
     world_->setGravity(btVector3(0, 0, 0));  // each body gets its own, every step
@@ -319,6 +338,7 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     int flags = (group == kGroupStatic || group == kGroupStaticTrigger) ? btCollisionObject::CF_STATIC_OBJECT
                                                                         : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (c.isTrigger() && group != kGroupCharacter) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // friction and bounce by material
     o.setCollisionFlags(flags);
     if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) o.forceActivationState(DISABLE_DEACTIVATION);
     o.setFriction(kFriction);
@@ -431,6 +451,7 @@ void BulletWorld::rebuildBody(int slot) {
     btRigidBody& rb = *b.rb;
     int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     rb.setCollisionFlags(flags);
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rb.forceActivationState(DISABLE_DEACTIVATION);
@@ -462,6 +483,11 @@ namespace engine {
 void BulletWorld::tagShape(ColliderEntry& e, const Collider& c) {
     e.layer = c.object().layer();
     e.layers = &layers_;
+    const PhysicsMaterial* m = c.material().get();
+    e.friction = m ? m->friction : PhysicsMaterial::kDefaultFriction;
+    e.bounce = m ? m->bounce : 0.0f;
+    e.frictionCombine = m ? m->frictionCombine : PhysicsCombine::Average;
+    e.bounceCombine = m ? m->bounceCombine : PhysicsCombine::Average;
     e.shape->setUserPointer(&e);
 }
 

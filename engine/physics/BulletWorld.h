@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/ColliderShape.h"
 #include "engine/physics/CollisionLayers.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/ContactTracker.h"
 #include "engine/physics/Raycast.h"
 
@@ -68,6 +69,10 @@ struct ColliderEntry {
     Vector3 scale;              // lossy scale the shape was built for
     int layer = 0;              // its object's layer when the shape was built
     const CollisionLayers* layers = nullptr;  // the world's, for Bullet's part-by-part filter
+    float friction = PhysicsMaterial::kDefaultFriction;  // its material's, when the shape was built
+    float bounce = 0.0f;
+    PhysicsCombine frictionCombine = PhysicsCombine::Average;
+    PhysicsCombine bounceCombine = PhysicsCombine::Average;
     btTransform local = btTransform::getIdentity();  // part of a body: pose in the body's mass frame
 };
 

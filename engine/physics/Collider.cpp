@@ -5,12 +5,16 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Resources.h"
 
 namespace engine {
 
-void Collider::describe(ClassBuilder<Collider>& c) { c.field("isTrigger", &Collider::isTrigger_); }
+void Collider::describe(ClassBuilder<Collider>& c) {
+    c.field("isTrigger", &Collider::isTrigger_).field("material", &Collider::material_);
+}
 
 ENGINE_CLASS(Collider) { Collider::describe(c); }
 
@@ -33,6 +37,11 @@ void Collider::setIsTrigger(bool trigger) {
     world.removeCollider(*this);
     isTrigger_ = trigger;
     world.addCollider(*this);
+}
+
+void Collider::setMaterial(std::shared_ptr<PhysicsMaterial> material) {
+    material_ = std::move(material);
+    shapeChanged();
 }
 
 void Collider::shapeChanged() {

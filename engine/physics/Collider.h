@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Component.h"
@@ -10,11 +11,12 @@
 namespace engine {
 
 class Rigidbody;
+class PhysicsMaterial;
 
 // The base of every collider. A collider takes part in the physics world while it is enabled on an
 // active object: it joins the body on its object or the nearest parent with one, or else stands alone
 // as a static collider that follows its transform. A trigger collider reports who is inside it and
-// stops nothing. Field: isTrigger.
+// stops nothing. Fields: isTrigger, material (a physics material; none: friction 0.6, no bounce).
 class Collider : public Component {
 public:
     static void describe(ClassBuilder<Collider>& c);
@@ -23,6 +25,10 @@ public:
     bool isTrigger() const { return isTrigger_; }
     // Changing it ends the collider's contacts; the next step finds them again as the new kind.
     void setIsTrigger(bool trigger);
+
+    const std::shared_ptr<PhysicsMaterial>& material() const { return material_; }
+    // Its surface from the next step on; nullptr for the default one.
+    void setMaterial(std::shared_ptr<PhysicsMaterial> material);
 
     // The body this collider belongs to, while it is in the world; nullptr for a static collider.
     Rigidbody* attachedRigidbody() const;
@@ -42,6 +48,7 @@ protected:
 private:
     friend class BulletWorld;
     bool isTrigger_ = false;
+    std::shared_ptr<PhysicsMaterial> material_;
     Handle<Rigidbody> attachedRigidbody_;
     int slot_ = -1;            // entry in the physics world while registered
     std::uint64_t order_ = 0;  // registration number, fixed at the first registration
