@@ -1,0 +1,15 @@
+#include "packages/traffic/CarDriver.h"
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Rigidbody.h"
+#include "packages/traffic/Vehicle.h"
+
+float CarDriver::currentSpeed() const {
+    const Vehicle* driven = vehicle.get();
+    if (!driven) return 0.0f;
+    const engine::Rigidbody* body = driven->object().getComponent<engine::Rigidbody>();
+    return body ? body->velocity().magnitude() : 0.0f;
+}
+
+ENGINE_CLASS(CarDriver) { c.field("vehicle", &CarDriver::vehicle); }
