@@ -7,7 +7,6 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/missions/PartOf.h"
 #include "gameplay/missions/PlayerCar.h"
 #include "gameplay/missions/TimedRoutes.h"
 #include "gameplay/missions/Timeing.h"
@@ -62,7 +61,7 @@ void Time_Mission::onTriggerEnter(engine::Collider& other) {
 void Time_Mission::complete() {
     NEED(dialog, Mission_Completed);
     dialog->setActive(true);
-    auto* animator = missions::partOf<engine::Animator>(*this, *dialog, "Mission_Completed", "Animator");
+    auto* animator = needPart<engine::Animator>(*dialog, "Mission_Completed");
     if (!animator) return;
     animator->play("Dialog_Mission_Completed");
     invoke("Dialoge_False", kDialogSeconds);

@@ -6,7 +6,6 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Text.h"
-#include "gameplay/missions/PartOf.h"
 #include "packages/waypoint/WaypointHud.h"
 
 namespace {
@@ -28,7 +27,7 @@ void Timeing::showWarning(bool shown) {
 
 void Timeing::playTextState(const char* state) {
     NEED(text, timeText);
-    auto* animator = missions::partOf<engine::Animator>(*this, *text, "timeText", "Animator");
+    auto* animator = needPart<engine::Animator>(*text, "timeText");
     if (!animator) return;
     animator->play(state);
 }

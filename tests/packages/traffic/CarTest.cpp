@@ -9,6 +9,8 @@
 #include "engine/scene/SceneManager.h"
 #include "packages/traffic/CarDrive.h"
 #include "packages/traffic/CarDriver.h"
+#include "packages/traffic/Despawner.h"
+#include "packages/traffic/OpponentDrive.h"
 #include "packages/traffic/Vehicle.h"
 #include "tests/engine/math/MathPrinters.h"
 
@@ -23,7 +25,11 @@ constexpr const char* kRoad = R"({"objects": [
      {"type": "CarDrive", "maxSpeed": 20, "acceleration": 10, "brakeDeceleration": 20, "turnRate": 90}],
    "children": [{"name": "Door", "components": [{"type": "BoxCollider"}]}]},
   {"name": "Driver", "components": [{"type": "CarDriver", "vehicle": "Car"}]},
-  {"name": "Finish", "position": [100, 0, 50]}
+  {"name": "Rival", "position": [100, 0, 0], "components": [
+     {"type": "Rigidbody", "useGravity": false, "isKinematic": true}, {"type": "BoxCollider"},
+     {"type": "OpponentDrive", "target": "Finish", "speed": 10, "arriveDistance": 2}]},
+  {"name": "Finish", "position": [100, 0, 50]},
+  {"name": "Police", "position": [-100, 0, 0], "components": [{"type": "Despawner", "center": "Car", "distance": 150}]}
 ]})";
 
 struct Road {
@@ -112,4 +118,30 @@ TEST(Car, OnFootTheDriverHasNoVehicleAndNoSpeed) {
     r.step(10);
     EXPECT_EQ(driver.currentVehicle(), nullptr);
     EXPECT_EQ(driver.currentSpeed(), 0.0f);
+}
+
+TEST(Car, TheOpponentWaitsWhileKinematicThenDrivesToItsTargetAndStops) {
+    Road r;
+    r.step(25);
+    EXPECT_TRUE(near(r.rt.find("Rival")->transform().position(), {100, 0, 0}, 1e-5f));
+    r.body("Rival").setIsKinematic(false);
+    r.step(100);  // 2 s at 10 m/s
+    EXPECT_NEAR(r.rt.find("Rival")->transform().position().z, 20.0f, 0.3f);
+    EXPECT_TRUE(near(r.rt.find("Rival")->transform().forward(), {0, 0, 1}, 1e-4f));
+    r.step(500);
+    const Vector3 at = r.rt.find("Rival")->transform().position();
+    EXPECT_NEAR(at.z, 48.0f, 0.3f);
+    EXPECT_NEAR(r.body("Rival").velocity().magnitude(), 0.0f, 1e-4f);
+}
+
+TEST(Car, TheDespawnerRemovesItsObjectBeyondItsDistanceUnlessDisabled) {
+    for (bool enabled : {true, false}) {
+        Road r;
+        r.rt.find("Police")->getComponent<Despawner>()->setEnabled(enabled);
+        r.step();
+        ASSERT_NE(r.rt.find("Police"), nullptr);
+        r.rt.find("Police")->transform().setPosition({-151, 0, 0});
+        r.step();
+        EXPECT_EQ(r.rt.find("Police") == nullptr, enabled);
+    }
 }

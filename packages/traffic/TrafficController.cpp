@@ -1,0 +1,7 @@
+#include "packages/traffic/TrafficController.h"
+
+#include "engine/core/ClassRegistry.h"
+
+ENGINE_CLASS(TrafficController) {
+    c.field("maxPedestrians", &TrafficController::maxPedestrians).field("maxVehicles", &TrafficController::maxVehicles);
+}
