@@ -21,7 +21,8 @@ struct BoundCall {
     Value argument;  // null: the event's own argument is passed, where it has one
 };
 
-// Runs one bound call; a target that is gone or an unknown operation logs an error and is skipped.
+// Runs one bound call. A target that is gone is skipped without a word (its game may be gone too);
+// an unknown operation or a missing component logs an error and is skipped.
 void runBoundCall(const BoundCall& call, const Value& eventArgument);
 
 // A scene-bindable event: calls bound in the scene, then listeners added at run time, in order.

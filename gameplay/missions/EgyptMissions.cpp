@@ -87,7 +87,7 @@ bool EgyptMissions::runStep(int step) {
                 reportUnassigned("Horse");
                 return false;
             }
-            Horse->raise();
+            Horse->raise(runtime());
             return show(REF(HorseTev), false) && shoulderOffset({0.5f, 0.0f, 0.0f});
         }
         case 23: {

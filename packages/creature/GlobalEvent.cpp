@@ -5,16 +5,16 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/ResourceReader.h"
 
-GlobalEvent::GlobalEvent(engine::Runtime* runtime, std::string name) : runtime_(runtime), name_(std::move(name)) {}
+GlobalEvent::GlobalEvent(std::string name) : name_(std::move(name)) {}
 
 std::shared_ptr<GlobalEvent> GlobalEvent::fromDescription(const engine::Value& d, std::string name,
                                                           engine::ResourceReader& r) {
     r.checkKeys(d, {"kind", "name"});
-    return std::make_shared<GlobalEvent>(r.runtime(), std::move(name));
+    return std::make_shared<GlobalEvent>(std::move(name));
 }
 
-void GlobalEvent::raise() {
+void GlobalEvent::raise(engine::Runtime& runtime) {
     if (raises_ < INT_MAX) ++raises_;
-    if (runtime_) runtime_->trace().emit("event", name_ + " raised");
+    runtime.trace().emit("event", name_ + " raised");
     listeners_.invoke();
 }

@@ -214,6 +214,9 @@ TEST(Frame, UiEventsThenUpdateThenCallsThenSequencesThenLateAndGuiThenDestructio
     n->out = &seen;
     rt.advance(0.02f);
     seen.clear();
+    rt.trace().addSink([&seen](std::string_view kind, std::string_view line) {
+        if (kind == "scene") seen.emplace_back(line);
+    });
     rt.queuePointer(n->object(), Runtime::Pointer::Click);
     n->invoke("Called", 0.0);
     n->startSequence(n->resumed());
@@ -221,7 +224,7 @@ TEST(Frame, UiEventsThenUpdateThenCallsThenSequencesThenLateAndGuiThenDestructio
     rt.destroy(n->object());
     rt.advance(0.02f);
     EXPECT_EQ(seen, (std::vector<std::string>{"click", "update", "delayed call", "sequence", "lateUpdate", "onGUI",
-                                              "destroyed"}));
+                                              "destroyed", "loaded next (index 0)"}));
 }
 
 TEST(Frame, NextFrameWaitsGoOnAtTimeScaleZero) {

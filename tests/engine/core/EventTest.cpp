@@ -74,19 +74,46 @@ TEST(Events, RemoveAllListenersKeepsTheSceneBindings) {
     EXPECT_EQ(journal(b.rt).count("Ping t"), 2) << "bound calls still run";
 }
 
+// The dead target's call alone is skipped, without a word: the other calls and the listeners run.
 TEST(Events, ACallWhoseTargetDiedIsSkipped) {
     Bound b;
+    SceneObject* panel = b.rt.find("Panel");
+    b.raiser->onFire.invoke();
+    ASSERT_EQ(journal(b.rt).count("Ping t"), 1);
+    panel->setActive(true);
+    int heard = 0;
+    b.raiser->onCount.addListener([&](int) { ++heard; });
+    b.raiser->onFire.addListener([&] { ++heard; });
     b.rt.destroy(*b.rt.find("Target"));
     b.rt.advance(0.02f);
     LogCapture capture(b.rt.log());
     b.raiser->onFire.invoke();
+    b.raiser->onCount.invoke(3);  // both its calls go to the dead target
+    EXPECT_FALSE(panel->activeSelf()) << "the live target's call ran";
+    EXPECT_EQ(heard, 2);
+    EXPECT_EQ(journal(b.rt).count("Ping t"), 1);
     EXPECT_TRUE(capture.entries().empty());
 }
 
+// A listener may change the lists while the event runs: the changes count from the next raise.
 TEST(Events, AnEventWithNothingBoundDoesNothing) {
     Event e;
     e.invoke();
-    EXPECT_EQ(e.listenerCount(), 0u);
+    std::vector<std::string> heard;
+    Event::ListenerId first = 0;
+    first = e.addListener([&] {
+        heard.push_back("first");
+        e.removeListener(first);
+        e.addListener([&] { heard.push_back("added"); });
+    });
+    e.addListener([&] { heard.push_back("second"); });
+    e.invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second"}));
+    e.invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "second", "added"}));
+    e.removeAllListeners();
+    e.invoke();
+    EXPECT_EQ(heard.size(), 4u);
 }
 
 TEST(Events, UnknownOperationsInContentAreLoadErrors) {

@@ -213,7 +213,10 @@ TEST(Rigidbody, FastBodiesDoNotPassThroughThinWalls) {
     Rigidbody& car = floating(s, "Car", {0, 0, 0}, 1000.0f, {0.2f, 0.2f, 0.2f});
     car.setVelocity({0, 0, 80});  // 1.6 m a step
     s.step(10);
+    // It went the 4.75 m to the wall (its face at 4.95, the car 0.2 deep) and stopped there.
     EXPECT_LT(car.position().z, 5.0f);
+    EXPECT_GT(car.position().z, 4.5f);
+    EXPECT_LT(car.velocity().z, 80.0f) << "the wall stopped it";
 }
 
 TEST(Rigidbody, TheCentreOfMassFollowsTheCollidersUnlessSet) {

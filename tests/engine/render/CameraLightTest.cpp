@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Content.h"
+#include "engine/scene/SceneManager.h"
 
 using namespace engine;
 
@@ -44,11 +46,27 @@ TEST(Camera, CullDistancesTakeExactlyOneDistanceALayer) {
     EXPECT_TRUE(log.contains("a camera needs exactly 32 layer cull distances, got 31"));
 }
 
+// A scene sets some fields by their names; the others keep a perspective view's defaults, and a
+// copy takes what the scene set.
 TEST(Camera, DefaultsOfAPerspectiveView) {
     Runtime rt;
-    Camera* cam = rt.createObject("Cam").addComponent<Camera>();
-    EXPECT_EQ(cam->fieldOfView(), 60.0f);
-    EXPECT_FALSE(cam->orthographic());
-    EXPECT_EQ(cam->orthographicSize(), 5.0f);
-    EXPECT_EQ(cam->farClipPlane(), 1000.0f);
+    rt.content().addScene("S", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera",
+        "fieldOfView": 40, "farClipPlane": 300, "nearClipPlane": 0.5}]}]})");
+    rt.scenes().loadScene(0);
+    rt.scenes().processRequests();
+    EXPECT_EQ(rt.content().errorCount(), 0);
+    SceneObject* o = rt.find("Cam");
+    ASSERT_NE(o, nullptr);
+    SceneObject* copy = rt.instantiate(*o);
+    for (Camera* cam : {o->getComponent<Camera>(), copy->getComponent<Camera>()}) {
+        EXPECT_EQ(cam->fieldOfView(), 40.0f);
+        EXPECT_EQ(cam->farClipPlane(), 300.0f);
+        EXPECT_EQ(cam->nearClipPlane(), 0.5f);
+        EXPECT_FALSE(cam->orthographic());
+        EXPECT_EQ(cam->orthographicSize(), 5.0f);
+    }
+    Camera* plain = rt.createObject("Plain").addComponent<Camera>();
+    EXPECT_EQ(plain->fieldOfView(), 60.0f);
+    EXPECT_EQ(plain->nearClipPlane(), 0.3f);
+    EXPECT_EQ(plain->farClipPlane(), 1000.0f);
 }

@@ -53,13 +53,20 @@ protected:
 
 TEST_F(GiantTest, EachStepClosesTheShareSpeedTimesStepOfTheGroundDistance) {
     SceneObject* giant = &this->giant();
-    // One frame of one fixed step at a time: 2 % of what is left each step.
+    // Frames that are not one fixed step long: the giant moves once per owed physics step (2 % of
+    // what is left each), never by the frame's length.
+    struct Frame {
+        float seconds;
+        int steps;
+    };
+    const Frame frames[] = {{0.05f, 2}, {0.05f, 3}, {0.01f, 0}, {0.03f, 2}};
     Vector3 p = giant->transform().position();
-    for (int step = 0; step < 5; ++step) {
-        rt.advance(0.02f);
+    for (const Frame& f : frames) {
+        rt.advance(f.seconds);
+        for (int i = 0; i < f.steps; ++i) p += Vector3{(100.0f - p.x) * 0.02f, 0.0f, (50.0f - p.z) * 0.02f};
         const Vector3 now = giant->transform().position();
-        EXPECT_NEAR(now.x, p.x + (100.0f - p.x) * 0.02f, 1e-3f) << "step " << step;
-        EXPECT_NEAR(now.z, p.z + (50.0f - p.z) * 0.02f, 1e-3f) << "step " << step;
+        EXPECT_NEAR(now.x, p.x, 1e-3f) << f.seconds << " s frame";
+        EXPECT_NEAR(now.z, p.z, 1e-3f) << f.seconds << " s frame";
         EXPECT_EQ(now.y, 0.0f) << "it never moves vertically";
         p = now;
     }

@@ -15,6 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "gameplay/missions/TrainMission.h"
+#include "tests/gameplay/actors/MonsterScene.h"
 #include "packages/creature/TriggerEvent.h"
 #include "shell/startup/TapToContinue.h"
 
@@ -27,9 +28,23 @@ constexpr const char* kCommon = R"("Acux": "Coal", "AcuxPicture": "Canvas/AcuxPi
    "Wolf_TverText": "Canvas/WolfText", "Poezd": "Train", "PoezdEnter_TimeLine": "BoardingTimeline",
    "MissionTarget": "MissionTarget", "Health": "Health", "PlayerGlobal": "Player")";
 
-std::string stationScene() {
+// Wolves of the station, standing far off: each dies of ten robot shots, as in the game.
+constexpr int kWolves = 7;
+std::string wolves() {
+    monstertest::MonsterSpec wolf;
+    wolf.z = 60.0f;
+    wolf.speed = 0.0f;
+    wolf.withKit = false;
+    wolf.extra = R"(, "StartWolfMission": true)";
+    std::string out = R"({"name": "Shot", "tag": "Bomb", "components": [{"type": "SphereCollider", "isTrigger": true}]})";
+    for (int i = 1; i <= kWolves; ++i) out += ",\n  " + monstertest::monsterObject(wolf, "Wolf" + std::to_string(i));
+    return out + ",\n";
+}
+
+std::string stationScene(bool withWolves) {
     std::string common = kCommon;
     return R"({"objects": [
+  )" + (withWolves ? wolves() : std::string()) + R"(
   {"name": "Player", "tag": "Animal", "position": [4, 0.5, -2], "components": [{"type": "SphereCollider"}]},
   {"name": "Train", "tag": "Poezd", "components": [{"type": "Animator"}, {"type": "BoxCollider"}]},
   {"name": "Stranger", "components": [{"type": "SphereCollider"}]},
@@ -69,12 +84,12 @@ protected:
     Runtime rt;
     LogCapture capture{rt.log()};
 
-    Station() {
+    explicit Station(bool withWolves = false) {
         rt.content().addScene("Start", R"({"objects": []})");
         rt.content().addScene("Loading", kMenu);
         rt.content().addScene("Other", R"({"objects": []})");
         rt.content().addScene("Again", R"({"objects": []})");
-        rt.content().addScene("DemoModelSteamTrainsAndStations", stationScene());
+        rt.content().addScene("DemoModelSteamTrainsAndStations", stationScene(withWolves));
         open();
     }
 
@@ -112,12 +127,13 @@ protected:
     void leave(const char* trigger, const char* who) {
         rt.dispatchTriggerExit(object(trigger), *object(who).getComponent<Collider>());
     }
-    // A wolf's death as the wolves report it: the hook on the class-wide copy, the lock cleared 2 s on.
+    // The next wolf of the scene dies of ten shots; it reports to the train mission and releases
+    // the lock itself (scenes with wolves only).
     void wolfDies() {
-        TrainMission* last = progress().instance.get();
-        ASSERT_NE(last, nullptr);
-        last->WolfQanak();
-        last->invoke("WolfUnlock", 2.0);
+        ASSERT_LT(wolvesShot_, kWolves);
+        SceneObject& wolf = object("Wolf" + std::to_string(++wolvesShot_));
+        Collider& shot = *object("Shot").getComponent<Collider>();
+        for (int i = 0; i < 10; ++i) rt.dispatchTriggerEnter(wolf, shot);
     }
     void countWolves(int n) {
         for (int i = 0; i < n; ++i) {
@@ -128,6 +144,15 @@ protected:
     void takeCoal(int n) {
         for (int i = 0; i < n; ++i) mission("CoalPlace").AcuxTake();
     }
+
+private:
+    int wolvesShot_ = 0;
+};
+
+// The station with its wolves.
+class WolfStation : public Station {
+protected:
+    WolfStation() : Station(true) {}
 };
 
 void expectNear(const Vector3& a, const Vector3& b) {
@@ -223,7 +248,11 @@ TEST_F(Station, MissTransShowsTheCoalPlaceAndPointsAtTheTrack) {
     mission("Boarding").MissTrans();
     EXPECT_TRUE(shown("CoalPlace"));
     expectNear(at("MissionTarget"), kFirstPlace);
+    object("MissionTarget").transform().setPosition({0, 0, 0});
+    object("CoalPlace").setActive(false);
     mission("Arrival").MissTrans();  // no coal place: only the target moves
+    expectNear(at("MissionTarget"), kFirstPlace);
+    EXPECT_FALSE(shown("CoalPlace"));
     EXPECT_TRUE(capture.entries().empty());
 }
 
@@ -238,7 +267,7 @@ TEST_F(Station, TheCoalButtonShowsOnlyWhileThePlayerStandsInTheCoalTrigger) {
     EXPECT_FALSE(shown("Canvas/AcuxButton"));
 }
 
-TEST_F(Station, TheLastCopyCreatedIsTheInstanceTheWolvesReport) {
+TEST_F(WolfStation, TheLastCopyCreatedIsTheInstanceTheWolvesReport) {
     EXPECT_EQ(progress().instance.get(), &mission("Arrival"));
     mission("Arrival").Wolf_TverText = object("Canvas/AcuxText").getComponent<Text>();
     wolfDies();
@@ -253,7 +282,7 @@ struct WolfRun {
     int counted;
 };
 
-class WolfDeaths : public Station, public ::testing::WithParamInterface<WolfRun> {};
+class WolfDeaths : public WolfStation, public ::testing::WithParamInterface<WolfRun> {};
 
 TEST_P(WolfDeaths, CountOnlyWhileTheLockIsFree) {
     for (double gap : GetParam().gaps) {
@@ -263,6 +292,7 @@ TEST_P(WolfDeaths, CountOnlyWhileTheLockIsFree) {
     EXPECT_EQ(text("Canvas/WolfText"), GetParam().text);
     EXPECT_EQ(progress().WolfTiv, GetParam().counted);
     EXPECT_EQ(progress().WolfTiv_UNLOCK, 1) << "every death sets the lock";
+    EXPECT_EQ(capture.lines(LogLevel::Error), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(TrainMission, WolfDeaths,
@@ -271,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(TrainMission, WolfDeaths,
                                            WolfRun{{0, 2.1, 2.1, 2.1, 2.1}, "5/5", 5},
                                            WolfRun{{0, 2.1, 2.1, 2.1, 2.1, 2.1, 2.1}, "5/5", 5}));
 
-TEST_F(Station, TheLockHoldsWhileTheGameIsStopped) {
+TEST_F(WolfStation, TheLockHoldsWhileTheGameIsStopped) {
     wolfDies();
     rt.time().setTimeScale(0.0f);
     seconds(5);

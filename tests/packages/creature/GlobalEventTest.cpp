@@ -56,7 +56,7 @@ TEST(GlobalEvent, RaisingCallsTheLiveListenersResponses) {
     ASSERT_NE(c.call(), nullptr);
     EXPECT_EQ(c.rt.content().errorCount(), 0);
     EXPECT_EQ(c.call()->listenerCount(), 2u);
-    c.call()->raise();
+    c.call()->raise(c.rt);
     EXPECT_TRUE(c.shown("Answer"));
     EXPECT_FALSE(c.shown("Other"));
     EXPECT_EQ(c.call()->raiseCount(), 1);
@@ -67,22 +67,38 @@ TEST(GlobalEvent, AListenerHiddenDisabledOrGoneHearsNothing) {
     Calls c;
     SceneObject* ear = c.rt.find("Ear");
     ear->setActive(false);
-    c.call()->raise();
+    c.call()->raise(c.rt);
     EXPECT_FALSE(c.shown("Answer"));
     ear->setActive(true);
     ear->getComponent<GlobalEventListener>()->setEnabled(false);
-    c.call()->raise();
+    c.call()->raise(c.rt);
     EXPECT_FALSE(c.shown("Answer"));
     ear->getComponent<GlobalEventListener>()->setEnabled(true);
-    c.call()->raise();
+    c.call()->raise(c.rt);
     EXPECT_TRUE(c.shown("Answer"));
     EXPECT_EQ(c.call()->listenerCount(), 2u);  // no listener subscribed twice
 
     // The asset outlives the scene; its listeners leave with it.
     c.load("Empty");
     EXPECT_EQ(c.call()->listenerCount(), 0u);
-    c.call()->raise();
+    c.call()->raise(c.rt);
     EXPECT_EQ(c.call()->raiseCount(), 4);
+}
+
+// A copy of the event kept after its game is gone can still be raised, by another game, without
+// reaching the first (under the sanitizers a kept pointer to it would show).
+TEST(GlobalEvent, AnEventThatOutlivesItsGameTracesInTheGameThatRaisesIt) {
+    std::shared_ptr<GlobalEvent> kept;
+    {
+        Calls first;
+        kept = first.call();
+        first.load("Empty");
+    }
+    Calls second;
+    kept->raise(second.rt);
+    EXPECT_EQ(kept->raiseCount(), 1);
+    EXPECT_EQ(second.traced, std::vector<std::string>{"Call raised"});
+    EXPECT_EQ(second.call()->raiseCount(), 0) << "each game reads its own copy";
 }
 
 TEST(GlobalEvent, AnUnknownKeyInTheAssetIsAContentError) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/prefs/Prefs.h"
@@ -33,6 +35,18 @@ std::string routeOf(const char* router, const char* key, std::optional<int> valu
     for (int i = 0; i < 5; ++i) rt.advance(0.02f);
     return rt.scenes().activeScene().name;
 }
+
+// Notes, late in each frame, the active scene and whether a load is waiting.
+class SceneWatcher : public Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+
+protected:
+    void lateUpdate() override {
+        seen->push_back(runtime().scenes().activeScene().name +
+                        (runtime().scenes().hasPendingLoads() ? ", a load waits" : ""));
+    }
+};
 
 struct Case {
     std::optional<int> value;
@@ -80,7 +94,12 @@ TEST(Loading, TheLoadIsAsynchronousAndWaitsForTheFrameEnd) {
     rt.content().addScene("Arabian_City", R"({"objects": []})");
     rt.scenes().loadScene(0);
     rt.scenes().processRequests();
+    std::vector<std::string> seen;
+    SceneObject& watcher = rt.createObject("Watcher");
+    rt.dontDestroyOnLoad(watcher);
+    watcher.addComponent<SceneWatcher>()->seen = &seen;
     rt.advance(0.02f);  // set-up runs and hands over the name
+    EXPECT_EQ(seen, std::vector<std::string>{"Loading, a load waits"}) << "late in the frame the load still waits";
     EXPECT_EQ(rt.scenes().activeScene().name, "Arabian_City");
     EXPECT_EQ(rt.find("Router"), nullptr);
 }

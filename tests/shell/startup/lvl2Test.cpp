@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(Trigger, Lvl2Entries,
 
 TEST(Trigger, AnEntryCountsWhileTheComponentIsDisabledAndEveryEntryLoadsAgain) {
     Gate g(false);
+    std::vector<std::string> loads;
+    g.rt.trace().addSink([&loads](std::string_view kind, std::string_view line) {
+        if (kind == "scene") loads.emplace_back(line);
+    });
     g.rt.find("Gate")->getComponent<lvl2>()->setEnabled(false);
     auto& gate = *g.rt.find("Gate");
     auto* trigger = gate.getComponent<lvl2>();
@@ -78,6 +82,8 @@ TEST(Trigger, AnEntryCountsWhileTheComponentIsDisabledAndEveryEntryLoadsAgain) {
     EXPECT_TRUE(g.rt.scenes().hasPendingLoads());
     g.step();
     EXPECT_EQ(g.scene(), "Next");
+    EXPECT_EQ(loads, (std::vector<std::string>{"loaded Next (index 1)", "loaded Next (index 1)"}))
+        << "each entry asked for its own load";
 }
 
 TEST(Trigger, AnUnsetTuftMatchesNoOne) {
