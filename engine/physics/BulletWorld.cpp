@@ -352,11 +352,9 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
 
 void BulletWorld::placeStandalone(ColliderEntry& e, Collider& c) {
     const Transform& t = c.transform();
-    ColliderShape s = c.shape();
-    bool mesh = s.kind == ColliderShape::Kind::Mesh || s.kind == ColliderShape::Kind::ConvexMesh;
+    btTransform x = colliderPose(t, c.shape());
     // A character's capsule stays upright whatever its object's rotation.
-    btQuaternion q = e.group == kGroupCharacter ? btQuaternion::getIdentity() : toBt(t.rotation().normalized());
-    btTransform x(q, toBt(mesh ? t.position() : t.transformPoint(s.center)));
+    if (e.group == kGroupCharacter) x.setRotation(btQuaternion::getIdentity());
     e.object->setWorldTransform(x);
     e.object->setInterpolationWorldTransform(x);
     e.version = t.version();
@@ -364,6 +362,12 @@ void BulletWorld::placeStandalone(ColliderEntry& e, Collider& c) {
 
 btTransform BulletWorld::bodyPose(const Transform& t) const {
     return btTransform(toBt(t.rotation().normalized()), toBt(t.position()));
+}
+
+btTransform BulletWorld::colliderPose(const Transform& t, const ColliderShape& s) {
+    // Meshes are built in the object's own axes; the other shapes sit at their centre.
+    bool mesh = s.kind == ColliderShape::Kind::Mesh || s.kind == ColliderShape::Kind::ConvexMesh;
+    return btTransform(toBt(t.rotation().normalized()), toBt(mesh ? t.position() : t.transformPoint(s.center)));
 }
 
 void BulletWorld::rebuildBody(int slot) {
@@ -396,9 +400,7 @@ void BulletWorld::rebuildBody(int slot) {
         if (!makeShape(e, *c, shape, e.scale)) continue;
         tagShape(e, *c);
         const Transform& ct = c->transform();
-        bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
-        btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
-        e.local = toBody * part;
+        e.local = toBody * colliderPose(ct, shape);
         e.version = ct.version();
         compound->addChildShape(e.local, e.shape.get());
         masses.push_back(positiveOr(e.volume, 1e-9f));

@@ -218,6 +218,8 @@ private:
     void writeBack();
     void gatherContacts();  // into touching_ and touchingPoints_
     btTransform bodyPose(const Transform& t) const;
+    // Where a collider's shape stands in the world.
+    static btTransform colliderPose(const Transform& t, const ColliderShape& s);
 
     Runtime& runtime_;
     std::unique_ptr<btDefaultCollisionConfiguration> config_;

@@ -114,10 +114,7 @@ void BulletWorld::pushBody(BodyEntry& b) {
         std::uint64_t cv = ct.version();
         if (cv == e.version) continue;
         e.version = cv;
-        ColliderShape shape = c->shape();
-        bool mesh = shape.kind == ColliderShape::Kind::ConvexMesh;
-        btTransform part(toBt(ct.rotation().normalized()), toBt(mesh ? ct.position() : ct.transformPoint(shape.center)));
-        if (!samePose(toBody * part, e.local) || ct.lossyScale() != e.scale) {
+        if (!samePose(toBody * colliderPose(ct, c->shape()), e.local) || ct.lossyScale() != e.scale) {
             b.dirty = true;
             anyPending_ = true;
         }

@@ -224,34 +224,26 @@ std::string Content::tourPath() const {
     return (std::filesystem::path(directory_) / tour_).string();
 }
 
-void Content::addScene(std::string name, std::string_view json) {
+Content::Entry Content::entryFromCode(std::string name, std::string file, std::string_view json) {
     std::string error;
-    Entry e{name, "<" + name + ">", parseJson(json, error), false};
+    Entry e{std::move(name), std::move(file), parseJson(json, error), false};
     if (!e.value) {
         e.failed = true;
         reportError(e.file + ": " + error);
     }
-    scenes_.push_back(std::move(e));
+    return e;
+}
+
+void Content::addScene(std::string name, std::string_view json) {
+    scenes_.push_back(entryFromCode(name, "<" + name + ">", json));
 }
 
 void Content::addTemplate(std::string name, std::string_view json) {
-    std::string error;
-    Entry e{name, "<template " + name + ">", parseJson(json, error), false};
-    if (!e.value) {
-        e.failed = true;
-        reportError(e.file + ": " + error);
-    }
-    templates_[name] = std::move(e);
+    templates_[name] = entryFromCode(name, "<template " + name + ">", json);
 }
 
 void Content::addResource(std::string name, std::string_view json) {
-    std::string error;
-    Entry e{name, "<resource " + name + ">", parseJson(json, error), false};
-    if (!e.value) {
-        e.failed = true;
-        reportError(e.file + ": " + error);
-    }
-    resources_[name] = std::move(e);
+    resources_[name] = entryFromCode(name, "<resource " + name + ">", json);
 }
 
 }  // namespace engine

@@ -55,6 +55,8 @@ private:
         bool failed = false;
     };
     const Value* load(Entry& entry);
+    // An entry added from code, labelled FILE in its errors; a text that is no JSON is reported.
+    Entry entryFromCode(std::string name, std::string file, std::string_view json);
     void readBuildList();
     void readEveryFile();
 

@@ -1,5 +1,7 @@
 // Play-script commands that script the ad network's answers and check what the game asked of it.
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 
 namespace {
 
+using engine::PlayCommand;
 using engine::PlayFailure;
 using engine::PlaySession;
 using engine::PlayWords;
@@ -27,9 +30,16 @@ std::string joined(const PlayWords& w, std::size_t from) {
     return out;
 }
 
-PlayFailure wordsBetween(const PlayWords& w, std::size_t least, std::size_t most, const char* form) {
-    if (w.size() < least || w.size() > most) return std::string("expected ") + form;
-    return std::nullopt;
+// A command of the stand-in whose line has `least` to `most` words; its usage, written once, is
+// what a line of another length is told it should read (the runner adds it after the report).
+PlayCommand adCommand(std::string name, std::string usage, std::string help, std::size_t least, std::size_t most,
+                      std::function<PlayFailure(const PlayWords&)> more,
+                      std::function<PlayFailure(PlaySession&, const PlayWords&)> run) {
+    auto check = [least, most, more = std::move(more)](const PlayWords& w) -> PlayFailure {
+        if (w.size() < least || w.size() > most) return std::string("wrong number of words");
+        return more ? more(w) : PlayFailure();
+    };
+    return PlayCommand{std::move(name), std::move(usage), std::move(help), std::move(check), std::move(run)};
 }
 
 PlayFailure adType(const std::string& word) {
@@ -86,7 +96,7 @@ PlayFailure runBanner(PlaySession& s, const PlayWords& w) {
 PlayFailure checkBanner(const PlayWords& w) {
     if (w.size() == 3 && (w[2] == "ready" || w[2] == "click")) return std::nullopt;
     if (w.size() >= 4 && w[2] == "fail") return std::nullopt;
-    return std::string("expected ads banner ready|click, or ads banner fail MESSAGE");
+    return std::string("expected ready, click, or fail and a message");
 }
 
 PlayFailure runExpectBanner(PlaySession& s, const PlayWords& w) {
@@ -102,109 +112,90 @@ PlayFailure runExpectBanner(PlaySession& s, const PlayWords& w) {
 }
 
 bool registerAdCommands() {
-    using engine::PlayCommand;
     using engine::PlayCommands;
     bool ok = true;
-    ok &= PlayCommands::add(PlayCommand{
+    ok &= PlayCommands::add(adCommand(
         "ads ready", "ads ready interstitial|rewarded",
         "an ad of the type has loaded: it answers the pending load, or arrives unasked; the game hears of "
         "it in the next frame",
-        [](const PlayWords& w) {
-            PlayFailure f = wordsBetween(w, 3, 3, "ads ready interstitial|rewarded");
-            return f ? f : adType(w[2]);
-        },
+        3, 3, [](const PlayWords& w) { return adType(w[2]); },
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             ads::MediationManager* m = managerOf(s);
             if (!m) return std::string(kNoManager);
             m->fill(typeOf(w[2]));
             return std::nullopt;
-        }});
-    ok &= PlayCommands::add(PlayCommand{
+        }));
+    ok &= PlayCommands::add(adCommand(
         "ads fail", "ads fail interstitial|rewarded MESSAGE",
-        "the pending load of the type fails with the message (the rest of the line)",
-        [](const PlayWords& w) {
-            PlayFailure f = wordsBetween(w, 4, SIZE_MAX, "ads fail interstitial|rewarded MESSAGE");
-            return f ? f : adType(w[2]);
-        },
+        "the pending load of the type fails with the message (the rest of the line)", 4, SIZE_MAX,
+        [](const PlayWords& w) { return adType(w[2]); },
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             ads::MediationManager* m = managerOf(s);
             if (!m) return std::string(kNoManager);
             if (!m->failLoad(typeOf(w[2]), joined(w, 3))) return "no " + w[2] + " load is pending";
             return std::nullopt;
-        }});
-    ok &= PlayCommands::add(PlayCommand{
+        }));
+    ok &= PlayCommands::add(adCommand(
         "ads fail show", "ads fail show interstitial|rewarded REASON",
-        "the next show of the type fails with the reason (the rest of the line)",
-        [](const PlayWords& w) {
-            PlayFailure f = wordsBetween(w, 5, SIZE_MAX, "ads fail show interstitial|rewarded REASON");
-            return f ? f : adType(w[3]);
-        },
+        "the next show of the type fails with the reason (the rest of the line)", 5, SIZE_MAX,
+        [](const PlayWords& w) { return adType(w[3]); },
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             ads::MediationManager* m = managerOf(s);
             if (!m) return std::string(kNoManager);
             m->failNextShow(typeOf(w[3]), joined(w, 4));
             return std::nullopt;
-        }});
-    ok &= PlayCommands::add(PlayCommand{
+        }));
+    ok &= PlayCommands::add(adCommand(
         "ads complete", "ads complete",
-        "the ad on screen is watched to the end: a rewarded one pays its reward, then it closes",
-        [](const PlayWords& w) { return wordsBetween(w, 2, 2, "ads complete"); },
-        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::complete); }});
-    ok &= PlayCommands::add(PlayCommand{
-        "ads close", "ads close", "the ad on screen is closed before its end (no reward)",
-        [](const PlayWords& w) { return wordsBetween(w, 2, 2, "ads close"); },
-        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::close); }});
-    ok &= PlayCommands::add(PlayCommand{
-        "ads click", "ads click", "the ad on screen is clicked",
-        [](const PlayWords& w) { return wordsBetween(w, 2, 2, "ads click"); },
-        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::click); }});
+        "the ad on screen is watched to the end: a rewarded one pays its reward, then it closes", 2, 2, nullptr,
+        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::complete); }));
+    ok &= PlayCommands::add(adCommand(
+        "ads close", "ads close", "the ad on screen is closed before its end (no reward)", 2, 2, nullptr,
+        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::close); }));
+    ok &= PlayCommands::add(adCommand(
+        "ads click", "ads click", "the ad on screen is clicked", 2, 2, nullptr,
+        [](PlaySession& s, const PlayWords&) { return onScreenEnding(s, &ads::MediationManager::click); }));
     ok &= PlayCommands::add(PlayCommand{"ads banner", "ads banner ready\nads banner fail MESSAGE\nads banner click",
                                         "the banner asked to load last loads, fails to load, or is clicked",
                                         checkBanner, runBanner});
-    ok &= PlayCommands::add(PlayCommand{
+    ok &= PlayCommands::add(adCommand(
         "expect ads requested", "expect ads requested REQUEST, REQUEST, ...\nexpect ads requested nothing",
         "exactly these requests reached the ad network since the previous such line (or the start), in "
         "order: load interstitial|rewarded, show interstitial|rewarded, load banner, show banner",
-        [](const PlayWords& w) { return wordsBetween(w, 4, SIZE_MAX, "expect ads requested LIST|nothing"); },
+        4, SIZE_MAX, nullptr,
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             std::vector<std::string> made = ads::AdNetwork::of(s.runtime()).takeRequests();
             if (made == requestList(joined(w, 3))) return std::nullopt;
             return "found " + shownList(made);
-        }});
-    ok &= PlayCommands::add(PlayCommand{
-        "expect ads showing", "expect ads showing interstitial|rewarded|nothing",
-        "the full-screen ad on screen now",
-        [](const PlayWords& w) {
-            PlayFailure f = wordsBetween(w, 4, 4, "expect ads showing interstitial|rewarded|nothing");
-            return f || w[3] == "nothing" ? f : adType(w[3]);
-        },
+        }));
+    ok &= PlayCommands::add(adCommand(
+        "expect ads showing", "expect ads showing interstitial|rewarded|nothing", "the full-screen ad on screen now",
+        4, 4, [](const PlayWords& w) { return w[3] == "nothing" ? PlayFailure() : adType(w[3]); },
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             ads::MediationManager* m = managerOf(s);
             const std::string now =
                 m && m->showing() ? std::string(ads::adTypeName(*m->showing())) : std::string("nothing");
             return now == w[3] ? PlayFailure() : "found " + now;
-        }});
+        }));
     ok &= PlayCommands::add(PlayCommand{
         "expect ads banner", "expect ads banner hidden\nexpect ads banner shown [POSITION]",
         "whether the banner is on screen, and where (top centre, bottom left, ...)",
         [](const PlayWords& w) -> PlayFailure {
             if (w.size() == 4 && w[3] == "hidden") return std::nullopt;
             if (w.size() >= 4 && w[3] == "shown") return std::nullopt;
-            return std::string("expected expect ads banner hidden or expect ads banner shown [POSITION]");
+            return std::string("expected hidden, or shown and a position");
         },
         runExpectBanner});
-    ok &= PlayCommands::add(PlayCommand{
-        "expect ads built", "expect ads built N", "this many ad managers have been built in the run",
+    ok &= PlayCommands::add(adCommand(
+        "expect ads built", "expect ads built N", "this many ad managers have been built in the run", 4, 4,
         [](const PlayWords& w) -> PlayFailure {
-            PlayFailure f = wordsBetween(w, 4, 4, "expect ads built N");
-            if (f) return f;
             return engine::playtext::count(w[3]) ? PlayFailure() : "expected a count, not " + w[3];
         },
         [](PlaySession& s, const PlayWords& w) -> PlayFailure {
             const int built = ads::AdNetwork::of(s.runtime()).managersBuilt();
             if (engine::playtext::count(w[3]) == built) return std::nullopt;
             return "found " + std::to_string(built);
-        }});
+        }));
     return ok;
 }
 
