@@ -15,7 +15,9 @@
 namespace biketest {
 
 // The bike's object with its references; `extra` goes into the controller's record.
-inline std::string bikeObject(const std::string& extra = "", const std::string& position = "[0, 0.12, 0]") {
+// `children` joins the bike's own children after the heading frame (", {...}").
+inline std::string bikeObject(const std::string& extra = "", const std::string& position = "[0, 0.12, 0]",
+                              const std::string& children = "") {
     return R"({"name": "Bike", "position": )" + position + R"(, "components": [
       {"type": "Rigidbody", "mass": 200, "constraints": "FreezeRotation"},
       {"type": "CapsuleCollider", "center": [0, 0.8, 0], "radius": 0.3, "height": 1.6, "direction": 2},
@@ -36,7 +38,8 @@ inline std::string bikeObject(const std::string& extra = "", const std::string& 
          {"name": "Lean", "position": [0, 0, 0.7], "children": [
            {"name": "FrontMount", "position": [0, 0.5, 0.7], "children": [{"name": "FrontWheel"}]},
            {"name": "RearMount", "position": [0, 0.5, -0.7], "children": [{"name": "RearWheel"}]},
-           {"name": "Steering", "position": [0, 0.9, 0.6]}]}]}]}]})";
+           {"name": "Steering", "position": [0, 0.9, 0.6]}]}]}]})" +
+           children + "]}";
 }
 
 inline std::string groundObject() {
