@@ -17,6 +17,7 @@
 #include "gameplay/missions/Timeing.h"
 #include "packages/waypoint/WaypointHud.h"
 #include "shell/economy/Point.h"
+#include "tests/support/ScenePath.h"
 
 using namespace engine;
 
@@ -75,15 +76,7 @@ protected:
     }
     void frame() { rt.advance(0.25f); }
 
-    SceneObject& object(const std::string& path) {
-        const std::size_t slash = path.find('/');
-        for (SceneObject* root : rt.rootObjects(rt.scenes().activeSceneId())) {
-            if (root->name() != path.substr(0, slash)) continue;
-            if (slash == std::string::npos) return *root;
-            if (Transform* t = root->transform().find(path.substr(slash + 1))) return t->object();
-        }
-        throw std::runtime_error("no object " + path);
-    }
+    SceneObject& object(const std::string& path) { return objectAt(rt, path); }
     bool shown(const char* path) { return object(path).activeSelf(); }
     Time_Mission& gate() { return *object("Gate").getComponent<Time_Mission>(); }
     Timeing& timer() { return *object("Canvas/Timer").getComponent<Timeing>(); }
