@@ -88,12 +88,15 @@ PlayFailure runField(PlaySession& s, const PlayWords& w) {
     return playtext::matches(value, w[5]) ? PlayFailure() : found(value.toString());
 }
 
-PlayFailure runPosition(PlaySession& s, const PlayWords& w) {
+// `expect position` and `expect scale`: one vector of the object's transform, each number within the
+// line's tolerance.
+template <Vector3 (Transform::*vectorOf)() const>
+PlayFailure runTransformVector(PlaySession& s, const PlayWords& w) {
     PlayFailure report;
     SceneObject* o = objectAt(s, w[2], report);
     if (!o) return report;
     double tolerance = w.size() == 7 ? playtext::number(w[6]).value_or(0.0) : kPositionTolerance;
-    Vector3 p = o->transform().position();
+    Vector3 p = (o->transform().*vectorOf)();
     double want[3] = {playtext::number(w[3]).value_or(0.0), playtext::number(w[4]).value_or(0.0),
                       playtext::number(w[5]).value_or(0.0)};
     double have[3] = {p.x, p.y, p.z};
@@ -173,7 +176,10 @@ std::vector<PlayCommand> expectCommands() {
                    checkField, runField});
     out.push_back({"expect position", "expect position PATH X Y Z [TOLERANCE]",
                    "the object's world position, each number within TOLERANCE (default 0.001)", checkVectorLine,
-                   runPosition});
+                   runTransformVector<&Transform::position>});
+    out.push_back({"expect scale", "expect scale PATH X Y Z [TOLERANCE]",
+                   "the object's local scale, each number within TOLERANCE (default 0.001)", checkVectorLine,
+                   runTransformVector<&Transform::localScale>});
     out.push_back({"expect log", "expect log \"TEXT\"", "some log line so far, of any level, reads TEXT exactly",
                    [](const PlayWords& w) { return wordCount(w, 3, 3); },
                    [](PlaySession& s, const PlayWords& w) -> PlayFailure {

@@ -7,6 +7,7 @@
 #include "packages/ads/AdError.h"
 #include "packages/ads/MediationManager.h"
 #include "packages/ads/MediationManagerBuilder.h"
+#include "shell/services/ProcessInstance.h"
 
 namespace {
 
@@ -30,14 +31,10 @@ const engine::Handle<AdsManager>& AdsManager::Instance(engine::Runtime& runtime)
 }
 
 void AdsManager::awake() {
-    Shared& shared = runtime().shared<Shared>();
-    if (shared.Instance && shared.Instance.get() != this) {
+    if (!services::claimProcessInstance(*this, runtime().shared<Shared>().Instance)) {
         duplicate_ = true;
-        runtime().destroy(object());
         return;
     }
-    runtime().dontDestroyOnLoad(object());
-    shared.Instance = this;
     // Built at creation rather than at the first frame, so that a banner asked for by another
     // component's set-up in this same scene is not lost.
     manager = GetAdManager(runtime());
