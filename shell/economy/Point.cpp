@@ -53,18 +53,6 @@ void Point::Coin_500000(engine::Runtime& runtime) { setTo(runtime, 500000); }
 void Point::Coin_2000000(engine::Runtime& runtime) { setTo(runtime, 2000000); }
 void Point::Coin_5000000(engine::Runtime& runtime) { setTo(runtime, 5000000); }
 
-void Point::AddCoin() { AddCoin(runtime()); }
-void Point::AddCoin2() { AddCoin2(runtime()); }
-void Point::AddCoin3() { AddCoin3(runtime()); }
-void Point::AddCoin4() { AddCoin4(runtime()); }
-void Point::AddRewardCoin() { AddRewardCoin(runtime()); }
-void Point::AddCoin_500000() { AddCoin_500000(runtime()); }
-void Point::AddCoin_2000000() { AddCoin_2000000(runtime()); }
-void Point::AddCoin_5000000() { AddCoin_5000000(runtime()); }
-void Point::Coin_500000() { Coin_500000(runtime()); }
-void Point::Coin_2000000() { Coin_2000000(runtime()); }
-void Point::Coin_5000000() { Coin_5000000(runtime()); }
-
 void Point::ButtonGo1() {
     NEED(group, pointGroup1);
     group->setActive(true);
@@ -80,7 +68,6 @@ void Point::ButtonGo3() {
 
 namespace {
 
-using ButtonOp = void (Point::*)();
 
 constexpr int kCoin = 4;
 
@@ -129,17 +116,17 @@ ENGINE_CLASS(Point) {
         .field("Buttongo1", &Point::Buttongo1)
         .field("Buttongo2", &Point::Buttongo2)
         .field("Buttongo3", &Point::Buttongo3)
-        .op("AddCoin", static_cast<ButtonOp>(&Point::AddCoin))
-        .op("AddCoin2", static_cast<ButtonOp>(&Point::AddCoin2))
-        .op("AddCoin3", static_cast<ButtonOp>(&Point::AddCoin3))
-        .op("AddCoin4", static_cast<ButtonOp>(&Point::AddCoin4))
-        .op("AddRewardCoin", static_cast<ButtonOp>(&Point::AddRewardCoin))
-        .op("AddCoin_500000", static_cast<ButtonOp>(&Point::AddCoin_500000))
-        .op("AddCoin_2000000", static_cast<ButtonOp>(&Point::AddCoin_2000000))
-        .op("AddCoin_5000000", static_cast<ButtonOp>(&Point::AddCoin_5000000))
-        .op("Coin_500000", static_cast<ButtonOp>(&Point::Coin_500000))
-        .op("Coin_2000000", static_cast<ButtonOp>(&Point::Coin_2000000))
-        .op("Coin_5000000", static_cast<ButtonOp>(&Point::Coin_5000000))
+        .op("AddCoin", &Point::button<&Point::AddCoin>)
+        .op("AddCoin2", &Point::button<&Point::AddCoin2>)
+        .op("AddCoin3", &Point::button<&Point::AddCoin3>)
+        .op("AddCoin4", &Point::button<&Point::AddCoin4>)
+        .op("AddRewardCoin", &Point::button<&Point::AddRewardCoin>)
+        .op("AddCoin_500000", &Point::button<&Point::AddCoin_500000>)
+        .op("AddCoin_2000000", &Point::button<&Point::AddCoin_2000000>)
+        .op("AddCoin_5000000", &Point::button<&Point::AddCoin_5000000>)
+        .op("Coin_500000", &Point::button<&Point::Coin_500000>)
+        .op("Coin_2000000", &Point::button<&Point::Coin_2000000>)
+        .op("Coin_5000000", &Point::button<&Point::Coin_5000000>)
         .op("ButtonGo1", &Point::ButtonGo1)
         .op("ButtonGo2", &Point::ButtonGo2)
         .op("ButtonGo3", &Point::ButtonGo3);

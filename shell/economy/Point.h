@@ -59,18 +59,12 @@ public:
     static void Coin_2000000(engine::Runtime& runtime);
     static void Coin_5000000(engine::Runtime& runtime);
 
-    // The same operations for scene buttons; they act on the class-wide amount only.
-    void AddCoin();
-    void AddCoin2();
-    void AddCoin3();
-    void AddCoin4();
-    void AddRewardCoin();
-    void AddCoin_500000();
-    void AddCoin_2000000();
-    void AddCoin_5000000();
-    void Coin_500000();
-    void Coin_2000000();
-    void Coin_5000000();
+    // The same operations for scene buttons (registered under the same names); they act on the
+    // class-wide amount only.
+    template <void (*Operation)(engine::Runtime&)>
+    void button() {
+        Operation(runtime());
+    }
 
     // The prompt buttons: show this zone's groups.
     void ButtonGo1();

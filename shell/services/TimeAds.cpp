@@ -2,26 +2,23 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/prefs/Prefs.h"
-#include "shell/services/AdsManager.h"
+#include "shell/services/AdNotice.h"
 
-void TimeAds::start() {
-    if (runtime().prefs().hasKey("noAds")) return;
-    invoke("TimeAnim", kFirstNotice);
-}
+namespace {
+constexpr AdNoticeCycle kCycle{TimeAds::kFirstNotice, TimeAds::kNoticeShown, TimeAds::kBetweenNotices, true,
+                               "TimeAnim", "TimeAds_1"};
+}  // namespace
+
+void TimeAds::start() { adnotice::begin(*this, kCycle); }
 
 void TimeAds::TimeAnim() {
     NEED(notice, Time_Ads);
-    notice->setActive(true);
-    invoke("TimeAds_1", kNoticeShown);
+    adnotice::show(*this, *notice, kCycle);
 }
 
 void TimeAds::TimeAds_1() {
     NEED(notice, Time_Ads);
-    notice->setActive(false);
-    if (!runtime().prefs().hasKey("noAds"))
-        if (AdsManager* ads = AdsManager::Instance(runtime()).get()) ads->ShowInterstitial();
-    invoke("TimeAnim", kBetweenNotices);
+    adnotice::hide(*this, *notice, kCycle);
 }
 
 ENGINE_CLASS(TimeAds) {

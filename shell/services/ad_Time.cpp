@@ -2,24 +2,24 @@
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
-#include "shell/services/AdsManager.h"
+#include "shell/services/AdNotice.h"
 
-void ad_Time::start() { invoke("Text_Ads_Time", kFirstNotice); }
+namespace {
+constexpr AdNoticeCycle kCycle{ad_Time::kFirstNotice, ad_Time::kNoticeShown, ad_Time::kBetweenNotices, false,
+                               "Text_Ads_Time", "Ads_Time"};
+}  // namespace
+
+void ad_Time::start() { adnotice::begin(*this, kCycle); }
 
 void ad_Time::Text_Ads_Time() {
     NEED(notice, txt);
-    notice->object().setActive(true);
-    invoke("Ads_Time", kNoticeShown);
+    adnotice::show(*this, notice->object(), kCycle);
 }
 
 void ad_Time::Ads_Time() {
     NEED(notice, txt);
-    notice->object().setActive(false);
-    invoke("Text_Ads_Time", kBetweenNotices);
-    if (runtime().prefs().hasKey("noAds")) return;
-    if (AdsManager* ads = AdsManager::Instance(runtime()).get()) ads->ShowInterstitial();
+    adnotice::hide(*this, notice->object(), kCycle);
 }
 
 ENGINE_CLASS(ad_Time) {
