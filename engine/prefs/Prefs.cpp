@@ -33,9 +33,9 @@ constexpr const char* kSetFloat =
 constexpr const char* kSetString =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, 2, ?2) ON CONFLICT (key) DO UPDATE SET kind = 2, value = ?2";
 // An open that finds the save busy or locked (another game opening or writing it at the same moment) is
-// tried again, this many times at most, this far apart, on top of each statement's own busy wait.
-constexpr int kOpenAttempts = 40;
-constexpr int kOpenRetryMs = 25;
+// tried again this far apart, on top of each statement's own busy wait, until this much time has passed.
+constexpr auto kOpenRetryEvery = std::chrono::milliseconds(25);
+constexpr auto kOpenRetryFor = std::chrono::seconds(4);
 
 // The kind column. A float NaN is stored as a NULL value (SQLite keeps no NaN).
 enum Kind : int { kKindInt = 0, kKindFloat = 1, kKindString = 2 };
@@ -295,12 +295,13 @@ std::unique_ptr<Prefs> Prefs::open(const std::string& path, Log& log) {
 }
 
 bool Prefs::openRetrying(const std::string& path, Failure& failure) {
-    for (int attempt = 1;; ++attempt) {
+    const auto giveUp = std::chrono::steady_clock::now() + kOpenRetryFor;
+    for (;;) {
         values_.clear();
         failure = Failure{};
         if (openFile(path, failure)) return true;
-        if (!busy(failure.rc) || attempt == kOpenAttempts) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kOpenRetryMs));
+        if (!busy(failure.rc) || std::chrono::steady_clock::now() >= giveUp) return false;
+        std::this_thread::sleep_for(kOpenRetryEvery);
     }
 }
 
