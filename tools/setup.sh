@@ -5,7 +5,7 @@ set -euo pipefail
 
 # clang and its runtime libraries build the fuzz targets (fuzz/).
 packages=(cmake g++ pkg-config libgtest-dev libbenchmark-dev nlohmann-json3-dev libsqlite3-dev libbullet-dev
-          clang libclang-rt-14-dev)
+          librecast-dev clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 void Follow_Me::start() {
     NEED(walker, enemy);

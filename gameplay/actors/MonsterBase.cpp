@@ -9,7 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Image.h"
 

@@ -4,7 +4,7 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/ContactProbe.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 

@@ -13,7 +13,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"

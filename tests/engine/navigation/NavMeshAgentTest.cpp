@@ -2,7 +2,7 @@
 
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/physics/NavMeshAgent.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 using namespace engine;
 
