@@ -24,6 +24,8 @@ public:
     virtual void hierarchyActiveChanged(SceneObject& root) = 0;
     // A watched transform, or a parent of one, moved (once until it is taken: Transform::clearMoved).
     virtual void transformMoved(Transform& moved) = 0;
+    // A transform was moved under another parent (after its pose is set).
+    virtual void transformReparented(Transform& /*moved*/) {}
 
 protected:
     ~ObjectHost() = default;

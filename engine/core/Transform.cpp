@@ -128,6 +128,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         setLocalScale(parent_ ? divide(worldScale, parent_->lossyScale()) : worldScale);
     }
     touch();
+    if (watchedBelow_ > 0) host().transformReparented(*this);
     if (wasActive != object().activeInHierarchy()) host().hierarchyActiveChanged(object());
 }
 

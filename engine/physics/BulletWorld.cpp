@@ -69,6 +69,21 @@ bool partsMeet(const btCollisionShape* s0, const btCollisionShape* s1) {
     return e0->layers->meets(e0->layer, e1->layer) && !e0->layers->ignored(e0->order, e1->order);
 }
 
+// The mass frame about a centre of mass set by code: the inertia about the colliders' own centre
+// (principal axes `principal`, moments `inertia`) moved to `centre` (object space) by the parallel axis
+// rule, then brought to its principal axes again.
+btTransform shiftedPrincipal(const btTransform& principal, btVector3& inertia, const btVector3& centre, float mass) {
+    btVector3 d = principal.getBasis().transpose() * (centre - principal.getOrigin());  // in principal axes
+    btMatrix3x3 tensor(inertia.x(), 0, 0, 0, inertia.y(), 0, 0, 0, inertia.z());
+    btScalar dd = d.length2();
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) tensor[i][j] += mass * ((i == j ? dd : 0.0f) - d[i] * d[j]);
+    btMatrix3x3 axes;
+    tensor.diagonalize(axes, 1e-7f, 32);  // old tensor = axes * diagonal * axes^T
+    inertia = btVector3(tensor[0][0], tensor[1][1], tensor[2][2]);
+    return btTransform(principal.getBasis() * axes, centre);
+}
+
 int depthOf(const Transform& t) {
     int d = 0;
     for (const Transform* p = t.parent(); p; p = p->parent()) ++d;
@@ -82,8 +97,8 @@ int physicsMaskOf(int group) {
     switch (group) {
         case kGroupDynamic:
         case kGroupBodyTrigger: return all;
-        case kGroupKinematic: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
-        case kGroupCharacter: return kGroupDynamic | kGroupBodyTrigger | kGroupStaticTrigger;
+        case kGroupKinematic: return kGroupDynamic | kGroupBodyTrigger | kGroupCharacter | kGroupStaticTrigger;
+        case kGroupCharacter: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger | kGroupStaticTrigger;
         case kGroupStatic: return kGroupDynamic | kGroupBodyTrigger;
         case kGroupStaticTrigger: return kGroupDynamic | kGroupKinematic | kGroupBodyTrigger | kGroupCharacter;
         default: return 0;
@@ -264,6 +279,25 @@ void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
 
 void BulletWorld::transformMoved(Transform& t) { moved_.emplace_back(&t); }
 
+// An object moved under another parent: colliders below it whose body is now another one (or none)
+// join again, and bodies below it take their new depth for the order of writing back.
+void BulletWorld::transformReparented(Transform& t) {
+    if (!t.watchedBelow()) return;
+    for (Rigidbody* r : t.object().getComponentsInChildren<Rigidbody>())
+        if (r->slot_ >= 0) {
+            bodies_[static_cast<std::size_t>(r->slot_)]->depth = depthOf(r->transform());
+            bodyOrderDirty_ = true;
+        }
+    for (Collider* c : t.object().getComponentsInChildren<Collider>()) {
+        if (c->slot_ < 0) continue;
+        int target = attachTarget(*c);
+        ColliderEntry& e = *colliders_[static_cast<std::size_t>(c->slot_)];
+        if (e.pending || target == e.body) continue;
+        detachCollider(c->slot_);
+        c->attachedRigidbody_ = bodyAt(target);
+    }
+}
+
 void BulletWorld::bodyChanged(Rigidbody& r) {
     if (r.slot_ < 0) return;
     bodies_[static_cast<std::size_t>(r.slot_)]->dirty = true;
@@ -416,7 +450,7 @@ void BulletWorld::rebuildBody(int slot) {
         btTransform principal;
         compound->calculatePrincipalAxisTransform(masses.data(), principal, inertia);
         if (r->automaticCenterOfMass_) r->centerOfMass_ = fromBt(principal.getOrigin());
-        else principal.setOrigin(toBt(r->centerOfMass_));
+        else principal = shiftedPrincipal(principal, inertia, toBt(r->centerOfMass_), mass);
         btTransform toPrincipal = principal.inverse();
         for (int i = 0; i < compound->getNumChildShapes(); ++i) {
             ColliderEntry& e = *colliders_[static_cast<std::size_t>(b.children[static_cast<std::size_t>(i)])];
@@ -461,9 +495,9 @@ void BulletWorld::rebuildBody(int slot) {
     rb.setCenterOfMassTransform(pose * b.offset);
     rb.setLinearVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->velocity_));
     rb.setAngularVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->angularVelocity_));
-    // Fast bodies sweep their motion so that they do not pass through thin things.
+    // Fast bodies that ask for it sweep their motion so that they do not pass through thin things.
     btScalar ccd = 0;
-    if (!b.kinematic && !b.children.empty()) {
+    if (!b.kinematic && !b.children.empty() && r->collisionDetectionMode_ != CollisionDetectionMode::Discrete) {
         btVector3 lo, hi;
         b.compound->getAabb(btTransform::getIdentity(), lo, hi);
         btVector3 half = (hi - lo) * 0.5f;

@@ -155,6 +155,7 @@ public:
     void bodyChanged(Rigidbody& r);
     // A transform that entries watch, or a parent of one, moved: looked at by the next push.
     void transformMoved(Transform& t);
+    void transformReparented(Transform& t);
 
     void addJoint(Joint& j);
     void removeJoint(Joint& j);

@@ -154,28 +154,74 @@ unsigned BulletWorld::moveCharacter(CharacterController& cc, const Vector3& moti
         }
     };
 
-    for (int i = 0; i < 4; ++i) {
-        float length = remaining.length();
-        if (length < 1e-6f) break;
-        btVector3 target = pos + remaining;
-        Sweep sweep(pos, target);
+    struct Hit {
+        bool hit = false;
+        float fraction = 1.0f;
+        btVector3 normal, point;
+    };
+    auto cast = [&](const btVector3& from, const btVector3& to) {
+        Hit h;
+        btVector3 delta = to - from;
+        if (delta.length2() < 1e-12f) return h;
+        Sweep sweep(from, to);
         sweep.self = e.object.get();
         sweep.world = this;
         sweep.entry = &e;
-        sweep.direction = remaining / length;
-        world_->convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), pos),
-                                btTransform(btQuaternion::getIdentity(), target), sweep, 0.0f);
-        if (!sweep.hasHit()) {
+        sweep.direction = delta.normalized();
+        world_->convexSweepTest(shape, btTransform(btQuaternion::getIdentity(), from),
+                                btTransform(btQuaternion::getIdentity(), to), sweep, 0.0f);
+        if (!sweep.hasHit()) return h;
+        h = {true, sweep.m_closestHitFraction, sweep.m_hitNormalWorld.normalized(), sweep.m_hitPointWorld};
+        return h;
+    };
+    // Moves from `from` towards `to`, stopping short of what it meets: where it ends.
+    auto travel = [&](const btVector3& from, const btVector3& to, Hit& h) {
+        h = cast(from, to);
+        btVector3 delta = to - from;
+        float length = delta.length();
+        if (!h.hit || length < 1e-6f) return to;
+        return from + delta / length * std::max(length * h.fraction - kCharacterGap, 0.0f);
+    };
+    float radius = std::fabs(s.radius) * std::max(std::fabs(scale.x), std::fabs(scale.z));
+    float step = std::max(cc.stepOffset(), 0.0f);
+    // Over an edge no higher than the step offset: up, across, and down onto ground it can stand on.
+    auto climb = [&](btVector3& at, const btVector3& across) {
+        Hit h;
+        btVector3 up = travel(at, at + btVector3(0, step, 0), h);
+        btVector3 over = travel(up, up + across, h);
+        if ((over - up).length2() < 1e-8f) return false;
+        btVector3 down = travel(over, over - btVector3(0, up.y() - at.y() + 2.0f * kCharacterGap, 0), h);
+        if (!h.hit || h.normal.y() < slopeCos) return false;
+        at = down;
+        return true;
+    };
+
+    for (int i = 0; i < 4; ++i) {
+        float length = remaining.length();
+        if (length < 1e-6f) break;
+        Hit h;
+        btVector3 target = pos + remaining;
+        btVector3 reached = travel(pos, target, h);
+        if (!h.hit) {
             pos = target;
             break;
         }
-        float f = sweep.m_closestHitFraction;
-        btVector3 n = sweep.m_hitNormalWorld.normalized();
-        pos += sweep.direction * std::max(length * f - kCharacterGap, 0.0f);
-        bool below = sweep.m_hitPointWorld.y() < pos.y() - halfSegment;
-        bool above = sweep.m_hitPointWorld.y() > pos.y() + halfSegment;
+        float bottom = reached.y() - halfSegment - radius;
+        btVector3 across(remaining.x(), 0.0f, remaining.z());
+        across *= 1.0f - h.fraction;
+        if (step > 0.0f && h.normal.y() < slopeCos && h.point.y() <= bottom + step + 1e-4f &&
+            across.length2() > 1e-12f && climb(reached, across)) {
+            pos = reached;
+            flags |= CharacterController::Below;
+            remaining.setValue(0.0f, std::min(remaining.y(), 0.0f) * (1.0f - h.fraction), 0.0f);
+            continue;
+        }
+        pos = reached;
+        btVector3 n = h.normal;
+        bool below = h.point.y() < pos.y() - halfSegment;
+        bool above = h.point.y() > pos.y() + halfSegment;
         flags |= below ? CharacterController::Below : above ? CharacterController::Above : CharacterController::Sides;
-        remaining *= 1.0f - f;
+        remaining *= 1.0f - h.fraction;
         // Too steep to climb: it stops the character like a wall.
         if (n.y() > 0.0f && n.y() < slopeCos) {
             btVector3 wall(n.x(), 0.0f, n.z());

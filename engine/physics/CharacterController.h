@@ -4,10 +4,10 @@
 namespace engine {
 
 // A walking character's upright capsule, moved by code with collisions: `move` sweeps it along the
-// motion and slides it along what it meets; slopes steeper than slopeLimit stop it like walls. It is
-// a collider of its own (never part of a body): triggers report it, bodies bounce off it, and it
-// reports no collisions. Fields: center, radius, height, slopeLimit, stepOffset, skinWidth,
-// minMoveDistance.
+// motion and slides it along what it meets; slopes steeper than slopeLimit stop it like walls,
+// and edges no higher than stepOffset are stepped onto. It is a collider of its own (never part of a
+// body): triggers report it, bodies bounce off it, kinematic bodies stop it, and it reports no
+// collisions. Fields: center, radius, height, slopeLimit, stepOffset, skinWidth, minMoveDistance.
 class CharacterController : public Collider {
 public:
     static void describe(ClassBuilder<CharacterController>& c);
@@ -33,7 +33,9 @@ public:
     void setHeight(float height);
     float slopeLimit() const { return slopeLimit_; }
     void setSlopeLimit(float degrees) { slopeLimit_ = degrees; }
+    // Edges up to this high (metres above the capsule's bottom) are stepped onto while walking.
     float stepOffset() const { return stepOffset_; }
+    void setStepOffset(float metres) { stepOffset_ = metres > 0.0f ? metres : 0.0f; }
     float skinWidth() const { return skinWidth_; }
     float minMoveDistance() const { return minMoveDistance_; }
 

@@ -64,5 +64,6 @@ void PhysicsWorld::removeJoint(Joint& joint) { bullet_->removeJoint(joint); }
 void PhysicsWorld::jointChanged(Joint& joint) { bullet_->jointChanged(joint); }
 void PhysicsWorld::forgetJoint(Joint& joint) { bullet_->removeJoint(joint); }
 void PhysicsWorld::transformMoved(Transform& moved) { bullet_->transformMoved(moved); }
+void PhysicsWorld::transformReparented(Transform& moved) { bullet_->transformReparented(moved); }
 
 }  // namespace engine

@@ -85,6 +85,7 @@ public:
     void jointChanged(Joint& joint);
     void forgetJoint(Joint& joint);
     void transformMoved(Transform& moved);  // a transform its entries watch, or a parent of one
+    void transformReparented(Transform& moved);  // moved under another parent: bodies may change
 
     BulletWorld& bullet() { return *bullet_; }
 

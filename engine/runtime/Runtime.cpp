@@ -247,6 +247,7 @@ void Runtime::hierarchyActiveChanged(SceneObject& root) {
 }
 
 void Runtime::transformMoved(Transform& moved) { physics_->transformMoved(moved); }
+void Runtime::transformReparented(Transform& moved) { physics_->transformReparented(moved); }
 
 void Runtime::destroy(SceneObject& object, double delaySeconds) {
     double at = time_.time_ + (delaySeconds > 0.0 ? delaySeconds : 0.0);

@@ -135,6 +135,7 @@ public:
     void syncComponent(Component& component) override;
     void hierarchyActiveChanged(SceneObject& root) override;
     void transformMoved(Transform& moved) override;
+    void transformReparented(Transform& moved) override;
     void destroyNow(SceneObject& object);
     SceneObject& newObject(std::string name, SceneId scene);
     SceneId activeSceneId() const;

@@ -64,3 +64,41 @@ TEST_F(Yard, AHiddenControllerDoesNotMove) {
     EXPECT_EQ(cc.move({1, 0, 0}), 0u);
     EXPECT_EQ(player.transform().position(), (Vector3{0, 1.01f, 0}));
 }
+
+TEST_F(Yard, ItStepsOntoEdgesNoHigherThanItsStepOffset) {
+    struct Case {
+        float edge;
+        float stepOffset;
+        bool climbs;
+    };
+    const Case cases[] = {{0.25f, 0.3f, true}, {0.25f, 0.0f, false}, {0.5f, 0.3f, false}};
+    for (const Case& c : cases) {
+        SceneObject& kerb = block("Kerb", {-3, c.edge / 2, 0}, {2, c.edge, 4});
+        player.transform().setPosition({0, 1.01f, 0});
+        cc.setStepOffset(c.stepOffset);
+        for (int i = 0; i < 40; ++i) cc.move({-0.1f, -0.05f, 0});
+        float x = player.transform().position().x, y = player.transform().position().y;
+        if (c.climbs) {
+            EXPECT_NEAR(y, 1.0f + c.edge, 0.02f) << "edge " << c.edge;
+            EXPECT_LT(x, -3.0f) << "edge " << c.edge << ": it walks on over the kerb";
+            EXPECT_TRUE(cc.isGrounded());
+        } else {
+            EXPECT_NEAR(y, 1.0f, 0.02f) << "edge " << c.edge << ", step " << c.stepOffset;
+            EXPECT_GT(x, -2.0f) << "edge " << c.edge << ", step " << c.stepOffset;
+        }
+        rt.destroyNow(kerb);
+    }
+}
+
+TEST_F(Yard, KinematicBodiesStopItAndMeetItAsATrigger) {
+    SceneObject& door = object("Door", {-2, 1, 0});
+    box(door, {0.2f, 2, 4});
+    door.addComponent<Rigidbody>()->setIsKinematic(true);
+    cc.move({-3, 0, 0});
+    EXPECT_NEAR(player.transform().position().x, -1.4f, 0.02f) << "the door stops the capsule";
+    player.addComponent<enginetest::ContactProbe>();
+    cc.setIsTrigger(true);
+    door.transform().setPosition({-1.5f, 1, 0});  // the door swings into the capsule
+    rt.advance(0.02f);
+    EXPECT_EQ(take(), (std::vector<std::string>{"Player enter Door", "Door enter Player"}));
+}

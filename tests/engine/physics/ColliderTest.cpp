@@ -85,3 +85,37 @@ TEST(Colliders, ACopyOfAnObjectCollidesLikeTheOriginal) {
     EXPECT_EQ(s.take(), (std::vector<std::string>{"T enter B(Clone)"}));
     (void)zone;
 }
+
+TEST(Colliders, ReparentingAtRunTimeMovesAColliderToItsNewBody) {
+    PhysicsScene s;
+    auto body = [&](const std::string& name, Vector3 at) -> Rigidbody& {
+        SceneObject& o = s.object(name, at, false);
+        s.box(o, {1, 1, 1});
+        auto* rb = o.addComponent<Rigidbody>();
+        rb->setUseGravity(false);
+        return *rb;
+    };
+    Rigidbody& a = body("A", {0, 0, 0});
+    Rigidbody& b = body("B", {10, 0, 0});
+    SceneObject& part = s.rt.createObject("Part", &a.transform());
+    part.transform().setLocalPosition({2, 0, 0});
+    BoxCollider& box = s.box(part, {1, 1, 1});
+    s.step();
+    EXPECT_EQ(box.attachedRigidbody(), &a);
+    expectBounds(box.bounds(), {2, 0, 0}, {0.5f, 0.5f, 0.5f});
+    EXPECT_NEAR(a.centerOfMass().x, 1.0f, 1e-4f) << "the part weighs in A";
+
+    part.transform().setParent(&b.transform());
+    EXPECT_EQ(box.attachedRigidbody(), &b) << "it knows its new body at once";
+    s.step();
+    EXPECT_NEAR(b.centerOfMass().x, -4.0f, 1e-4f) << "the part now weighs in B";
+    EXPECT_NEAR(a.centerOfMass().x, 0.0f, 1e-4f);
+    b.setVelocity({0, 3, 0});
+    s.step(10);
+    EXPECT_NEAR(part.transform().position().y, b.transform().position().y, 1e-4f) << "it rides with B";
+    EXPECT_NEAR(a.transform().position().y, 0.0f, 1e-4f);
+
+    part.transform().setParent(nullptr);
+    s.step();
+    EXPECT_EQ(box.attachedRigidbody(), nullptr) << "at the root it stands alone";
+}

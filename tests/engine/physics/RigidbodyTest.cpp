@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -206,17 +207,59 @@ TEST(Rigidbody, TheRecorderSeesEveryForceAndVelocityWrite) {
     EXPECT_EQ(calls, expected);
 }
 
-TEST(Rigidbody, FastBodiesDoNotPassThroughThinWalls) {
+TEST(Rigidbody, OnlyFastBodiesThatAskForContinuousCollisionAreStoppedByThinWalls) {
+    const std::pair<CollisionDetectionMode, bool> modes[] = {{CollisionDetectionMode::Discrete, false},
+                                                             {CollisionDetectionMode::Continuous, true},
+                                                             {CollisionDetectionMode::ContinuousDynamic, true},
+                                                             {CollisionDetectionMode::ContinuousSpeculative, true}};
+    for (auto [mode, stopped] : modes) {
+        PhysicsScene s;
+        SceneObject& wall = s.object("Wall", {0, 0, 5}, false);
+        s.box(wall, {10, 10, 0.1f});
+        Rigidbody& car = floating(s, "Car", {0, 0, 0}, 1000.0f, {0.2f, 0.2f, 0.2f});
+        car.setCollisionDetectionMode(mode);
+        car.setVelocity({0, 0, 80});  // 1.6 m a step
+        s.step(10);
+        EXPECT_EQ(car.position().z < 5.0f, stopped) << "mode " << static_cast<int>(mode);
+        if (!stopped) continue;
+        // It went the 4.75 m to the wall (its face at 4.95, the car 0.2 deep) and stopped there.
+        EXPECT_GT(car.position().z, 4.5f);
+        EXPECT_LT(car.velocity().z, 80.0f) << "the wall stopped it";
+    }
+}
+
+TEST(Rigidbody, ACentreOfMassSetByCodeShiftsTheInertia) {
+    struct Case {
+        Vector3 centre;
+        Vector3 inertia;  // of a 1 m cube of 6 kg: 1 about its own centre
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {1, 1, 1}},
+        {{0, 1, 0}, {7, 1, 7}},          // + m d^2 about the axes across the offset
+        {{0.5f, 0, 0.5f}, {1, 4, 4}},    // about the axis through the offset it stays 1; across, 1 + 6 x 0.5
+    };
+    for (const Case& c : cases) {
+        PhysicsScene s;
+        Rigidbody& rb = floating(s, "B", {0, 0, 0}, 6.0f);
+        rb.setCenterOfMass(c.centre);
+        s.step();
+        Vector3 i = rb.inertiaTensor();
+        std::vector<float> got{i.x, i.y, i.z}, want{c.inertia.x, c.inertia.y, c.inertia.z};
+        std::sort(got.begin(), got.end());
+        std::sort(want.begin(), want.end());
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[static_cast<std::size_t>(k)], want[static_cast<std::size_t>(k)], 1e-3f);
+    }
+    // The same torque turns the body about a far centre more slowly.
     PhysicsScene s;
-    SceneObject& wall = s.object("Wall", {0, 0, 5}, false);
-    s.box(wall, {10, 10, 0.1f});
-    Rigidbody& car = floating(s, "Car", {0, 0, 0}, 1000.0f, {0.2f, 0.2f, 0.2f});
-    car.setVelocity({0, 0, 80});  // 1.6 m a step
-    s.step(10);
-    // It went the 4.75 m to the wall (its face at 4.95, the car 0.2 deep) and stopped there.
-    EXPECT_LT(car.position().z, 5.0f);
-    EXPECT_GT(car.position().z, 4.5f);
-    EXPECT_LT(car.velocity().z, 80.0f) << "the wall stopped it";
+    Rigidbody& near = floating(s, "Near", {0, 0, 0}, 6.0f);
+    Rigidbody& far = floating(s, "Far", {5, 0, 0}, 6.0f);
+    far.setCenterOfMass({0, 1, 0});
+    s.step();
+    near.addTorque({0, 0, 1}, ForceMode::Impulse);
+    far.addTorque({0, 0, 1}, ForceMode::Impulse);
+    s.step();
+    EXPECT_NEAR(near.angularVelocity().z, 1.0f, 1e-3f);
+    EXPECT_NEAR(far.angularVelocity().z, 1.0f / 7.0f, 1e-3f);
 }
 
 TEST(Rigidbody, TheCentreOfMassFollowsTheCollidersUnlessSet) {
