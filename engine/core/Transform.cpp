@@ -178,10 +178,11 @@ void Transform::watch() {
     addWatchedToChain(1, true);
 }
 
-void Transform::unwatch() {
+void Transform::unwatch(bool parentsAlive) {
     if (watchers_ == 0) return;
     --watchers_;
-    addWatchedToChain(1, false);
+    if (parentsAlive) addWatchedToChain(1, false);
+    else if (watchedBelow_ > 0) --watchedBelow_;
 }
 
 void Transform::addWatchedToChain(std::uint32_t count, bool add) {

@@ -70,7 +70,9 @@ public:
     // transform, or of a parent of one, is reported to the host once, until the host clears it; the
     // host then looks through the moved transform's subtree for the watched ones.
     void watch();
-    void unwatch();
+    // `parentsAlive` false: the hierarchy is being torn down and the parents may be gone already; their
+    // counts are left as they are (they then at most report moves that no one follows).
+    void unwatch(bool parentsAlive = true);
     bool watched() const { return watchers_ > 0; }
     bool watchedBelow() const { return watchedBelow_ > 0; }  // this or a descendant is watched
     void clearMoved() { moved_ = false; }

@@ -183,7 +183,7 @@ void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
     freeColliders_.push_back(slot);
     c.slot_ = -1;
     c.attachedRigidbody_ = Handle<Rigidbody>();
-    c.transform().unwatch();
+    c.transform().unwatch(withCallbacks);  // without: the component is being destroyed
     if (withCallbacks) tracker_.flush();
 }
 
@@ -269,7 +269,7 @@ void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
     bodies_[static_cast<std::size_t>(slot)].reset();
     freeBodies_.push_back(slot);
     r.slot_ = -1;
-    r.transform().unwatch();
+    r.transform().unwatch(withCallbacks);
     bodyOrderDirty_ = true;
     // The colliders stay (unless they are going too) and find their body again: a parent's, or none.
     for (int s : attached)
