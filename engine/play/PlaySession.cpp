@@ -24,10 +24,24 @@ std::pair<std::string_view, std::string_view> splitRoot(std::string_view path) {
 
 PlaySession::PlaySession(Runtime& runtime, PlayOptions options)
     : runtime_(runtime), fps_(sensibleFps(options.fps)), maxFrames_(options.maxFrames) {
-    for (const LogEntry& e : runtime_.startupLog()) logLines_.push_back({e.level, e.text, 0.0});
-    logSink_ = runtime_.log().addSink([this](const LogEntry& e) {
-        logLines_.push_back({e.level, e.text, runtime_.time().timeExact()});
-    });
+    for (const LogEntry& e : runtime_.startupLog()) keep(e.level, e.text, 0.0);
+    logSink_ = runtime_.log().addSink(
+        [this](const LogEntry& e) { keep(e.level, e.text, runtime_.time().timeExact()); });
+}
+
+void PlaySession::keep(LogLevel level, const std::string& text, double time) {
+    if (level == LogLevel::Error) ++errorCount_;
+    std::string key = std::to_string(static_cast<int>(level)) + ":" + text;
+    if (keptKeys_.count(key)) return;
+    if (logLines_.size() >= kMaxKeptLines && !watched_.count(text)) {
+        if (level == LogLevel::Error && droppedErrors_.size() < kMaxDroppedErrors) {
+            keptKeys_.insert(std::move(key));
+            droppedErrors_.push_back({level, text, time});
+        }
+        return;
+    }
+    keptKeys_.insert(std::move(key));
+    logLines_.push_back({level, text, time});
 }
 
 PlaySession::~PlaySession() { runtime_.log().removeSink(logSink_); }
@@ -78,12 +92,6 @@ SceneObject* PlaySession::findAny(std::string_view path) {
     return nullptr;
 }
 
-int PlaySession::errorCount() const {
-    int n = 0;
-    for (const PlayLogLine& l : logLines_) n += l.level == LogLevel::Error;
-    return n;
-}
-
 void PlaySession::expectError(std::string text) {
     if (std::find(expectedErrors_.begin(), expectedErrors_.end(), text) == expectedErrors_.end())
         expectedErrors_.push_back(std::move(text));
@@ -94,6 +102,9 @@ std::vector<const PlayLogLine*> PlaySession::unexpectedErrors() const {
     for (const PlayLogLine& l : logLines_)
         if (l.level == LogLevel::Error &&
             std::find(expectedErrors_.begin(), expectedErrors_.end(), l.text) == expectedErrors_.end())
+            out.push_back(&l);
+    for (const PlayLogLine& l : droppedErrors_)
+        if (std::find(expectedErrors_.begin(), expectedErrors_.end(), l.text) == expectedErrors_.end())
             out.push_back(&l);
     return out;
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -57,8 +58,15 @@ public:
     SceneObject* findActive(std::string_view path);
     SceneObject* findAny(std::string_view path);
 
+    // The log lines kept so far: the first line of each level and text, in the order written. Texts
+    // a script watches are always kept; of the others the first kMaxKeptLines, so that a long run's
+    // memory stays flat however much it logs (every line still goes to the trace as it is written).
+    static constexpr std::size_t kMaxKeptLines = 1000;
     const std::vector<PlayLogLine>& logLines() const { return logLines_; }
-    int errorCount() const;
+    // The script names this text (expect log, expect no log, expect error): its lines are kept.
+    void watchLogText(const std::string& text) { watched_.insert(text); }
+    // Every error line so far, kept or not.
+    int errorCount() const { return errorCount_; }
     // Error lines the script means to see (expect error "TEXT"): every line that reads TEXT, at
     // any time of the run. Any other error line fails the run at its end.
     void expectError(std::string text);
@@ -80,7 +88,14 @@ private:
     std::int64_t maxFrames_;
     std::int64_t framesRun_ = 0;
     bool limitReached_ = false;
+    void keep(LogLevel level, const std::string& text, double time);
+
     std::vector<PlayLogLine> logLines_;
+    std::unordered_set<std::string> keptKeys_;  // level and text of each kept line
+    std::unordered_set<std::string> watched_;
+    int errorCount_ = 0;
+    static constexpr std::size_t kMaxDroppedErrors = 16;
+    std::vector<PlayLogLine> droppedErrors_;  // first lines of error texts past the cap, still unexpected
     std::vector<std::string> expectedErrors_;
     Log::SinkId logSink_ = 0;
     std::size_t urlsSeen_ = 0;

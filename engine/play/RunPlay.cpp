@@ -64,6 +64,9 @@ PlayResult runPlay(PlaySession& session, const std::string& scriptText, const st
             if (PlayFailure bad = command->check(line.words))
                 return badScript(name, line.number, line.text + ": " + *bad + " (usage: " + oneLine(command->usage) + ")");
         steps.emplace_back(&line, command);
+        // What an expectation names of the log is kept however long the run.
+        if (!line.words.empty() && line.words[0] == "expect")
+            for (const std::string& word : line.words) session.watchLogText(word);
     }
 
     PlayResult result;
