@@ -372,7 +372,7 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     int flags = (group == kGroupStatic || group == kGroupStaticTrigger) ? btCollisionObject::CF_STATIC_OBJECT
                                                                         : btCollisionObject::CF_KINEMATIC_OBJECT;
     if (c.isTrigger() && group != kGroupCharacter) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
-    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // friction and bounce by material
+    if (c.material()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // friction and bounce by material
     o.setCollisionFlags(flags);
     if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) o.forceActivationState(DISABLE_DEACTIVATION);
     o.setFriction(kFriction);
@@ -485,9 +485,13 @@ void BulletWorld::rebuildBody(int slot) {
     b.compound = std::move(compound);
     b.retired.clear();
     btRigidBody& rb = *b.rb;
-    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = rb.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT |
+                                           btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     if (b.kinematic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
+    // Only colliders with a material ask for the pair's values: the defaults are Bullet's own product.
+    for (int child : b.children)
+        if (Collider* c = colliders_[static_cast<std::size_t>(child)]->collider.get(); c && c->material())
+            flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;
     rb.setCollisionFlags(flags);
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rb.forceActivationState(DISABLE_DEACTIVATION);
