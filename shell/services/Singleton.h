@@ -33,7 +33,7 @@ public:
 
 protected:
     void awake() override {
-        Shared& shared = runtime().shared<Shared>();
+        Shared& shared = runtime().template shared<Shared>();
         T* self = static_cast<T*>(this);
         if (!shared.instance) {
             shared.instance = self;
@@ -43,7 +43,7 @@ protected:
         }
     }
     void onDestroy() override {
-        Shared& shared = runtime().shared<Shared>();
+        Shared& shared = runtime().template shared<Shared>();
         if (shared.instance.get() == static_cast<T*>(this)) shared.instance = engine::Handle<T>();
     }
     bool isDuplicate() const { return duplicate_; }
