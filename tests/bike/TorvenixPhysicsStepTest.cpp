@@ -140,7 +140,9 @@ TEST(TorvenixPhysicsStep, DriveBrakeAndReverseFollowTheTableWithTheirCaps) {
         std::vector<RigidbodyCall> calls = s.step();
         ASSERT_EQ(calls.size(), row.after == none ? 4u : 5u);
         EXPECT_TRUE(accel(calls[3], Kind::AddForce, {0, 0, row.drive}));
-        if (row.after != none) EXPECT_TRUE(accel(calls[4], Kind::AddForce, {0, 0, row.after}));
+        if (row.after != none) {
+            EXPECT_TRUE(accel(calls[4], Kind::AddForce, {0, 0, row.after}));
+        }
         EXPECT_EQ(s.b.isApplyingBrake, row.brake);
         EXPECT_FALSE(s.b.isApplyingHandBrake);
     }
