@@ -71,6 +71,8 @@ int SkidmarkController::AddSkidMark(Vector3 pos, Vector3 normal, Color32 colour,
     if (colour.a == 0) return -1;
     // Before the ring is made, and for an index that names no slot, nothing is drawn.
     if (skidmarks_.empty() || lastIndex < -1 || lastIndex >= MaxSkidMarks) return -1;
+    // markIndex is a scene field too: one that names no slot starts the ring again.
+    if (markIndex < 0 || markIndex >= MaxSkidMarks) markIndex = 0;
     pos += normal * contact_Offset;
     Vector3 d;
     int previous = -1;

@@ -202,6 +202,18 @@ TEST(SkidmarkController, TheRingWrapsAndANewStripLeavesAnOldPieceShowing) {
     EXPECT_EQ(m.quad(0)[2], Vector3(-0.25f, 0.02f, 1024.0f));
 }
 
+// markIndex is a scene field: a value that names no ring slot starts the ring again at slot 0.
+TEST(SkidmarkController, AMarkIndexOutsideTheRingStartsItAgain) {
+    for (int bad : {-1, 2048, 100000}) {
+        SCOPED_TRACE(bad);
+        Marks m;
+        m.marks->markIndex = bad;
+        EXPECT_EQ(m.marks->AddSkidMark({1, 0, 0}, kUp, 1.0f, -1), 0);
+        EXPECT_EQ(m.marks->markIndex, 1);
+        EXPECT_EQ(m.section(0).Pos, Vector3(1, 0.02f, 0));
+    }
+}
+
 TEST(SkidmarkController, TheMeshIsUploadedOnlyAfterAFrameThatChangedAQuad) {
     Marks m;
     Mesh& mesh = m.mesh();
