@@ -65,7 +65,8 @@ void IAP_Buy::buy(int index) {
         return;
     }
     NEED(store, Stor);
-    store->buy(index);
+    // A purchase the store did not make (a part of it missing) unlocks nothing here either.
+    if (!store->buy(index)) return;
     const Slot s = slot(index);
     if (!showroom::labelUnlocked(*this, s.offer) || !showOwned(s)) return;
     runtime().prefs().setString(v.key, "");

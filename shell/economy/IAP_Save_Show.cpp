@@ -39,7 +39,8 @@ void IAP_Save_Show::buy(int index) {
         return;
     }
     const showroom::Offer o = offer(*this, index);
-    if (!showroom::labelUnlocked(*this, o)) return;
+    // Everything the purchase marks is looked up before paying: a part missing stops it unpaid.
+    if (!showroom::labelUnlocked(*this, o) || !showroom::canMark(*this, o)) return;
     Point::UpdateMoney(runtime(), money - v.price);
     if (!showroom::markUnlocked(*this, o)) return;
     runtime().prefs().setString(v.key, "");

@@ -13,6 +13,11 @@ bool showroom::labelUnlocked(const engine::Component& owner, const Offer& offer)
     return true;
 }
 
+bool showroom::canMark(const engine::Component& owner, const Offer& offer) {
+    engine::Button* button = owner.need(*offer.button, offer.buttonField);
+    return button && owner.needPart<engine::Image>(button->object(), offer.buttonField);
+}
+
 bool showroom::markUnlocked(const engine::Component& owner, const Offer& offer) {
     engine::Button* button = owner.need(*offer.button, offer.buttonField);
     if (!button) return false;

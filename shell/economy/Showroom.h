@@ -27,6 +27,8 @@ struct Offer {
 
 // Labels the vehicle "UNLOCKED". False, with the engine's error, when the label is unset.
 bool labelUnlocked(const engine::Component& owner, const Offer& offer);
+// True when the button and its image are there to be marked; false, with the engine's error, when not.
+bool canMark(const engine::Component& owner, const Offer& offer);
 // The button stops reacting, its image takes the unlocked tint and its label reads "UNLOCKED".
 // False, with the engine's error, at a missing part.
 bool markUnlocked(const engine::Component& owner, const Offer& offer);

@@ -52,18 +52,19 @@ void StoreSystem::playSound(std::size_t which) {
 
 // An amount equal to the price is enough. Owning the vehicle already is not tested: its buy button
 // is hidden instead.
-void StoreSystem::buy(int index) {
-    if (index < 0 || index >= storevehicles::kCount) return;
+bool StoreSystem::buy(int index) {
+    if (index < 0 || index >= storevehicles::kCount) return false;
     const storevehicles::Vehicle& v = storevehicles::kVehicles[static_cast<std::size_t>(index)];
     const int money = Point::money(runtime());
     if (money < v.price) {
         playSound(kShortSound);
-        return;
+        return false;
     }
-    if (!swapButtons(index)) return;
+    if (!swapButtons(index)) return false;
     Point::UpdateMoney(runtime(), money - v.price);
     playSound(kBoughtSound);
     runtime().prefs().setString(v.key, "");
+    return true;
 }
 
 void StoreSystem::Car0() { buy(0); }

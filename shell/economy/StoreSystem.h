@@ -31,8 +31,9 @@ public:
     engine::Handle<engine::SceneObject> Ferr_trans;
     engine::Handle<engine::SceneObject> Bugat_trans;
 
-    // Buys vehicle `index` (0..7): the purchase every buy button runs.
-    void buy(int index);
+    // Buys vehicle `index` (0..7): the purchase every buy button runs. True when it was bought and
+    // paid for; false when the wallet was short or the purchase stopped at a missing part.
+    bool buy(int index);
 
     void Car0();
     void Car1();

@@ -315,3 +315,21 @@ TEST_F(Garage, WithoutAStoreAShowroomPurchaseStopsBeforePaying) {
     EXPECT_FALSE(owns("Bugat"));
     EXPECT_EQ(capture.lines(LogLevel::Error).size(), 1u);
 }
+
+// A purchase that stops at a part the scene left out takes no money and unlocks nothing, on either
+// panel: the showroom when its store stopped, the panel when its button is missing.
+TEST_F(Garage, APurchaseStoppedAtAMissingPartNeitherPaysNorUnlocks) {
+    rt.prefs().setInt("player_money", 1600000);
+    open();
+    store().BuyButton.resize(4);
+    showroom().Ferra_Buy();
+    EXPECT_FALSE(owns("Ferr"));
+    EXPECT_TRUE(shown("Showroom/LockedFerar"));
+    EXPECT_FALSE(shown("Showroom/OpenFerar"));
+    EXPECT_FALSE(unlocked("BuyItems/Ferar"));
+    panel().Ferar_Button.reset();
+    panel().Ferra_Buy();
+    EXPECT_FALSE(owns("Ferr"));
+    EXPECT_EQ(money(), 1600000);
+    EXPECT_EQ(capture.lines(LogLevel::Error).size(), 2u);
+}
