@@ -20,16 +20,13 @@
 #include "gameplay/missions/Mission2.h"
 #include "packages/ads/AdNetwork.h"
 #include "packages/creature/TriggerEvent.h"
+#include "tests/gameplay/missions/MissionTestKit.h"
 
 namespace {
 
 using engine::SceneObject;
-using Lines = std::vector<std::string>;
-
-Lines sorted(Lines lines) {
-    std::sort(lines.begin(), lines.end());
-    return lines;
-}
+using missiontest::Lines;
+using missiontest::sorted;
 
 // The copies of the tomb scene, by role; "Late" starts hidden and is shown by the tests.
 const std::vector<std::pair<std::string, int>> kCopies = {
@@ -128,14 +125,8 @@ public:
     engine::LogCapture capture{rt.log()};
     Lines journal;  // scene and ad trace lines, each with "GameSaves" as it was stored then
 
-    void frames(int n) {
-        for (; n > 0; --n) rt.advance(1.0f / 60.0f);
-    }
-    SceneObject* object(const std::string& path) {
-        for (SceneObject* o : rt.allObjects())
-            if (!o->isTemplate() && o->path() == path) return o;
-        return nullptr;
-    }
+    void frames(int n) { missiontest::frames(rt, n); }
+    SceneObject* object(const std::string& path) { return missiontest::find(rt, path); }
     Mission2& mission(const std::string& name) { return *object(name)->getComponent<Mission2>(); }
     Mission2::Shared& shared() { return Mission2::shared(rt); }
 
@@ -177,13 +168,8 @@ public:
 
     // The keys that changed ("key=new value") and the ad requests made, sorted, while `move` ran.
     Lines changesOf(const std::function<void()>& move) {
-        auto before = snapshot();
         ads::AdNetwork::of(rt).takeRequests();
-        move();
-        auto after = snapshot();
-        Lines changes;
-        for (const auto& [key, value] : after)
-            if (before[key] != value) changes.push_back(key + "=" + value);
+        Lines changes = missiontest::changesOf([this] { return snapshot(); }, move);
         for (const std::string& r : ads::AdNetwork::of(rt).takeRequests()) changes.push_back("ad " + r);
         return sorted(std::move(changes));
     }
