@@ -53,9 +53,9 @@ void SkidmarkController::start() {
     colors_.assign(vertexCount, Color32());
     uvs_.assign(vertexCount, engine::Vector2());
     triangles_.assign(MaxSkidMarks * kIndicesPerSlot, 0);
-    renderer->setShadowCastingMode(engine::ShadowCastingMode::Off);
+    renderer->setCastShadows(false);
     renderer->setReceiveShadows(false);
-    renderer->setLightProbeUsage(engine::LightProbeUsage::Off);
+    renderer->setUseLightProbes(false);
     renderer->setSharedMaterial(SkidmarkMaterial);
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 
 void Renderer::describe(ClassBuilder<Renderer>& c) {
     c.field("materials", &Renderer::slots_)
-        .field("shadowCastingMode", &Renderer::shadowCastingMode_)
+        .field("castShadows", &Renderer::castShadows_)
         .field("receiveShadows", &Renderer::receiveShadows_)
-        .field("lightProbeUsage", &Renderer::lightProbeUsage_);
+        .field("useLightProbes", &Renderer::useLightProbes_);
 }
 
 ENGINE_CLASS(Renderer) { Renderer::describe(c); }

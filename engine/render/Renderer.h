@@ -8,11 +8,8 @@
 
 namespace engine {
 
-enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
-enum class LightProbeUsage { Off, BlendProbes };
-
-// What draws an object: its material slots and shadow and light-probe flags. Enabled is the
-// component's flag.
+// What draws an object: its material slots, and whether it casts and receives shadows and uses light
+// probes. Enabled is the component's flag.
 //
 // Slots hold shared materials (resources or materials made by code). Reading `material()` or
 // `materials()` gives this renderer its own copy of each slot's material, named
@@ -20,7 +17,7 @@ enum class LightProbeUsage { Off, BlendProbes };
 // reach this renderer only. `sharedMaterials()` gives what the slots hold without copying.
 // Putting a material into a slot (either setter) stores it as given.
 //
-// Fields: materials (list of materials), shadowCastingMode, receiveShadows, lightProbeUsage.
+// Fields: materials (list of materials), castShadows, receiveShadows, useLightProbes.
 class Renderer : public Component {
 public:
     using MaterialList = std::vector<std::shared_ptr<Material>>;
@@ -41,36 +38,21 @@ public:
     std::shared_ptr<Material> material();
     void setMaterial(std::shared_ptr<Material> material) { setSharedMaterial(std::move(material)); }
 
-    ShadowCastingMode shadowCastingMode() const { return shadowCastingMode_; }
-    void setShadowCastingMode(ShadowCastingMode mode) { shadowCastingMode_ = mode; }
+    bool castShadows() const { return castShadows_; }
+    void setCastShadows(bool on) { castShadows_ = on; }
     bool receiveShadows() const { return receiveShadows_; }
     void setReceiveShadows(bool on) { receiveShadows_ = on; }
-    LightProbeUsage lightProbeUsage() const { return lightProbeUsage_; }
-    void setLightProbeUsage(LightProbeUsage usage) { lightProbeUsage_ = usage; }
+    bool useLightProbes() const { return useLightProbes_; }
+    void setUseLightProbes(bool on) { useLightProbes_ = on; }
 
 private:
     bool ownsCopy(const Material& m) const;
     std::shared_ptr<Material> ownCopy(std::size_t slot);
 
     MaterialList slots_;
-    ShadowCastingMode shadowCastingMode_ = ShadowCastingMode::On;
+    bool castShadows_ = true;
     bool receiveShadows_ = true;
-    LightProbeUsage lightProbeUsage_ = LightProbeUsage::BlendProbes;
+    bool useLightProbes_ = true;
 };
 
 }  // namespace engine
-
-template <>
-struct engine::EnumNames<engine::ShadowCastingMode> {
-    static constexpr std::pair<ShadowCastingMode, const char*> values[] = {{ShadowCastingMode::Off, "Off"},
-                                                                           {ShadowCastingMode::On, "On"},
-                                                                           {ShadowCastingMode::TwoSided, "TwoSided"},
-                                                                           {ShadowCastingMode::ShadowsOnly,
-                                                                            "ShadowsOnly"}};
-};
-template <>
-struct engine::EnumNames<engine::LightProbeUsage> {
-    static constexpr std::pair<LightProbeUsage, const char*> values[] = {{LightProbeUsage::Off, "Off"},
-                                                                         {LightProbeUsage::BlendProbes,
-                                                                          "BlendProbes"}};
-};

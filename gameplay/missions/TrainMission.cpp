@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Timeline.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/runtime/Runtime.h"
@@ -68,7 +68,7 @@ void TrainMission::onTriggerEnter(engine::Collider& other) {
     if (entering.compareTag("Poezd") && MissionFinish == 1) {
         if (engine::Canvas* canvas = CanvasBuy.get()) {
             canvas->setEnabled(true);
-            if (engine::PlayableDirector* finish = TimeLineFinish.get()) finish->play();
+            if (engine::Timeline* finish = TimeLineFinish.get()) finish->play();
         }
         runtime().prefs().setInt("StartAncela", 1);
         runtime().scenes().loadScene(1);

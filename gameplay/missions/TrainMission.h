@@ -8,7 +8,7 @@ class Runtime;
 class Text;
 class Canvas;
 class Animator;
-class PlayableDirector;
+class Timeline;
 }  // namespace engine
 
 // The railway station: three loads of coal and five wolves before the train can be boarded; the
@@ -43,7 +43,7 @@ public:
     int MissionFinish = 0;  // 1 on the arrival trigger
     engine::Handle<engine::SceneObject> AcuxTransform;         // optional
     engine::Handle<engine::Canvas> CanvasBuy;                  // optional
-    engine::Handle<engine::PlayableDirector> TimeLineFinish;  // optional
+    engine::Handle<engine::Timeline> TimeLineFinish;  // optional
     engine::Handle<engine::SceneObject> Health;
     engine::Handle<engine::SceneObject> PlayerGlobal;
 

@@ -4,7 +4,7 @@
 
 namespace engine {
 class Animator;
-class PlayableDirector;
+class Timeline;
 class Runtime;
 class SceneObject;
 }  // namespace engine
@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::SceneObject> Key_Object;
     engine::Handle<engine::SceneObject> Window_Zone;
     engine::Handle<engine::SceneObject> No_Key;
-    engine::Handle<engine::PlayableDirector> TimeLine;
+    engine::Handle<engine::Timeline> TimeLine;
     engine::Handle<engine::Animator> Cam_Lose_effect;
     engine::Handle<engine::Animator> Cam_rotate;
     engine::Handle<engine::SceneObject> MainCam;

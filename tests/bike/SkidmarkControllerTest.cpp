@@ -72,9 +72,9 @@ TEST(SkidmarkController, SetUpMakesTheRingTheDynamicMeshAndAQuietRenderer) {
     EXPECT_EQ(filter->mesh(), m.marks->marksMesh());
     auto* renderer = m.marks->object().getComponent<MeshRenderer>();
     ASSERT_NE(renderer, nullptr);
-    EXPECT_EQ(renderer->shadowCastingMode(), ShadowCastingMode::Off);
+    EXPECT_FALSE(renderer->castShadows());
     EXPECT_FALSE(renderer->receiveShadows());
-    EXPECT_EQ(renderer->lightProbeUsage(), LightProbeUsage::Off);
+    EXPECT_FALSE(renderer->useLightProbes());
     EXPECT_EQ(m.mesh().uploadCount(), 0u) << "nothing to show yet";
 }
 

@@ -3,7 +3,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/HumanBoneMap.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Timeline.h"
 #include "engine/core/Log.h"
 #include "engine/core/Probe.h"
 #include "engine/runtime/Runtime.h"
@@ -44,7 +44,7 @@ TEST(AnimContent, AnimatorsClipsTimelinesAndBoneMapsAreDeclaredInScenes) {
          "children": [{"name": "Rig", "children": [{"name": "Hips", "children": [{"name": "Head"}]}]}]},
         {"name": "Bull", "components": [{"type": "Animation", "clip": "idle", "clips": [
             {"name": "idle", "length": 2, "loop": true}, {"name": "krak_effect", "length": 0.5}]}]},
-        {"name": "EndTimeLine", "active": false, "components": [{"type": "PlayableDirector", "duration": 4,
+        {"name": "EndTimeLine", "active": false, "components": [{"type": "Timeline", "duration": 4,
             "wrapMode": "None", "signals": [{"time": 1.5, "calls": [
                 {"target": "Friend", "component": "Probe", "operation": "PingWith", "argument": 8}]}]}]}])");
     ASSERT_EQ(l.rt.content().errorCount(), 0) << l.firstError();
@@ -72,9 +72,9 @@ TEST(AnimContent, AnimatorsClipsTimelinesAndBoneMapsAreDeclaredInScenes) {
     for (SceneObject* root : l.rt.rootObjects(l.rt.activeSceneId()))
         if (root->name() == "EndTimeLine") timeline = root;
     ASSERT_NE(timeline, nullptr);
-    auto* director = timeline->getComponent<PlayableDirector>();
+    auto* director = timeline->getComponent<Timeline>();
     EXPECT_EQ(director->duration(), 4.0);
-    EXPECT_EQ(director->wrapMode(), DirectorWrapMode::None);
+    EXPECT_EQ(director->wrapMode(), TimelineWrapMode::None);
     timeline->setActive(true);
     for (int i = 0; i < 16; ++i) l.rt.advance(0.1f);
     EXPECT_TRUE(journal(l.rt).has("Ping 8 friend"));
@@ -112,8 +112,8 @@ TEST(AnimContent, ABadGraphIsReportedWithItsFileAndPlace) {
 TEST(AnimContent, UnknownBonesAndBadSignalsAreFieldErrors) {
     Loaded l(R"([
         {"name": "Rider", "components": [{"type": "HumanBoneMap", "bones": {"Tail": "Rig/Tail"}}]},
-        {"name": "Cut", "components": [{"type": "PlayableDirector", "signals": [{"time": 1, "call": []}]}]}])");
+        {"name": "Cut", "components": [{"type": "Timeline", "signals": [{"time": 1, "call": []}]}]}])");
     EXPECT_TRUE(l.log.contains("content error: <Walk>: object Rider: field HumanBoneMap.bones: \"Tail\" is not a bone"))
         << l.firstError();
-    EXPECT_TRUE(l.log.contains("content error: <Walk>: object Cut: field PlayableDirector.signals: unknown field \"call\""));
+    EXPECT_TRUE(l.log.contains("content error: <Walk>: object Cut: field Timeline.signals: unknown field \"call\""));
 }

@@ -48,7 +48,7 @@ TEST(RenderContent, EveryDrawingClassIsDeclaredInAScene) {
             "intensity": 1.3, "color": [1, 0.9, 0.8], "shadows": "Soft", "range": 20}]},
         {"name": "Car", "components": [{"type": "MeshFilter"},
             {"type": "MeshRenderer", "materials": ["Paint", {"resource": "Paint"}, null],
-             "shadowCastingMode": "Off", "receiveShadows": false, "lightProbeUsage": "Off"}]},
+             "castShadows": false, "receiveShadows": false, "useLightProbes": false}]},
         {"name": "Smoke", "components": [{"type": "ParticleSystem", "playOnAwake": false, "looping": false,
             "duration": 2, "rateOverTime": 40}]},
         {"name": "Counter", "components": [{"type": "TextMesh", "text": "0%", "color": [1, 0, 0], "fontSize": 32}]}])");
@@ -83,9 +83,9 @@ TEST(RenderContent, EveryDrawingClassIsDeclaredInAScene) {
     EXPECT_EQ(car->sharedMaterials()[0], car->sharedMaterials()[1]) << "one material per name";
     EXPECT_EQ(car->sharedMaterials()[2], nullptr);
     EXPECT_EQ(car->sharedMaterial()->color(), Color(0, 1, 0, 1));
-    EXPECT_EQ(car->shadowCastingMode(), ShadowCastingMode::Off);
+    EXPECT_FALSE(car->castShadows());
     EXPECT_FALSE(car->receiveShadows());
-    EXPECT_EQ(car->lightProbeUsage(), LightProbeUsage::Off);
+    EXPECT_FALSE(car->useLightProbes());
     EXPECT_NE(l.part<MeshFilter>("Car"), nullptr);
 
     auto* smoke = l.part<ParticleSystem>("Smoke");

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Timeline.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -58,7 +58,7 @@ std::string stationScene(bool withWolves) {
   {"name": "MissionTarget"},
   {"name": "BoardingTimeline", "active": false},
   {"name": "FinishCanvas", "components": [{"type": "Canvas", "enabled": false}]},
-  {"name": "FinishTimeline", "components": [{"type": "PlayableDirector", "playOnAwake": false, "duration": 5}]},
+  {"name": "FinishTimeline", "components": [{"type": "Timeline", "playOnAwake": false, "duration": 5}]},
   {"name": "Health", "active": false, "components": [
      {"type": "SphereCollider", "enabled": false, "isTrigger": true},
      {"type": "TriggerEvent", "enabled": false, "triggerTag": "Animal"}]},
@@ -401,7 +401,7 @@ TEST_F(Station, TheArrivalStoresTheJourneyBeforeItsLoadInTheSameStep) {
     enter("Arrival", "Train");
     EXPECT_EQ(rt.prefs().getInt("StartAncela"), 1);
     EXPECT_TRUE(object("FinishCanvas").getComponent<Canvas>()->enabled());
-    EXPECT_EQ(object("FinishTimeline").getComponent<PlayableDirector>()->state(), PlayState::Playing);
+    EXPECT_EQ(object("FinishTimeline").getComponent<Timeline>()->state(), TimelineState::Playing);
     EXPECT_EQ(rt.scenes().activeScene().buildIndex, kStation) << "the load happens at the frame's end";
     frame();
     EXPECT_EQ(rt.scenes().activeScene().buildIndex, 1);
@@ -433,7 +433,7 @@ TEST_P(ArrivalWithout, MissingOptionalsAreSkippedQuietly) {
     if (!GetParam().canvas) arrival.CanvasBuy.reset();
     if (!GetParam().timeline) arrival.TimeLineFinish.reset();
     enter("Arrival", "Train");
-    EXPECT_EQ(object("FinishTimeline").getComponent<PlayableDirector>()->state() == PlayState::Playing,
+    EXPECT_EQ(object("FinishTimeline").getComponent<Timeline>()->state() == TimelineState::Playing,
               GetParam().timelinePlays);
     EXPECT_EQ(rt.prefs().getInt("StartAncela"), 1);
     frame();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Timeline.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/Log.h"
@@ -53,7 +53,7 @@ std::string roomScene() {
   {"name": "Key"}, {"name": "Zone", "active": false},
   {"name": "Message", "active": false, "components": [{"type": "Text", "text": "The windows are locked"},
      {"type": "AudioSource"}]},
-  {"name": "Intro", "components": [{"type": "PlayableDirector", "duration": 30}]},
+  {"name": "Intro", "components": [{"type": "Timeline", "duration": 30}]},
   {"name": "LoseEffect", "components": [{"type": "Animator"}]},
   {"name": "LoseCam", "active": false, "components": [{"type": "Animator"}]},
   {"name": "MainCam"}, {"name": "StartCam", "active": false}, {"name": "BgAudio"}, {"name": "Hud"},
@@ -251,7 +251,7 @@ TEST(StealthTriggers, EveryCopyClearsTheFlagsWhenItStarts) {
 TEST(StealthTriggers, SkipMovesTheIntroTo23_68227Seconds) {
     for (double from : {0.0, 5.0, 29.0}) {
         RoomGame g;
-        auto* director = g.object("Intro")->getComponent<engine::PlayableDirector>();
+        auto* director = g.object("Intro")->getComponent<engine::Timeline>();
         director->setTime(from);
         g.press("Skip");
         EXPECT_DOUBLE_EQ(director->time(), Triggers::kSkipTo) << from;

@@ -14,9 +14,9 @@ struct TimelineSignal {
     Event calls;
 };
 
-enum class PlayState { Stopped, Paused, Playing };
-enum class DirectorWrapMode { Hold, Loop, None };
-enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
+enum class TimelineState { Stopped, Paused, Playing };
+enum class TimelineWrapMode { Hold, Loop, None };
+enum class TimelineUpdateMode { GameTime, UnscaledGameTime };
 
 // Plays a timeline of a given duration and raises its signals; nothing else is animated.
 //
@@ -34,9 +34,9 @@ enum class DirectorUpdateMode { GameTime, UnscaledGameTime };
 //
 // Fields: duration (s), playOnAwake (true), wrapMode (Hold), updateMode (GameTime),
 // signals (list of {time, calls}).
-class PlayableDirector : public Component {
+class Timeline : public Component {
 public:
-    static void describe(ClassBuilder<PlayableDirector>& c);
+    static void describe(ClassBuilder<Timeline>& c);
 
     void play();
     void pause();
@@ -44,15 +44,15 @@ public:
     void stop();
     // Goes on playing from where pause() held it.
     void resume();
-    PlayState state() const { return state_; }
+    TimelineState state() const { return state_; }
 
     double time() const { return time_; }
     void setTime(double seconds);
     double duration() const { return duration_; }
     void setDuration(double seconds);
 
-    DirectorWrapMode wrapMode() const { return wrapMode_; }
-    void setWrapMode(DirectorWrapMode mode) { wrapMode_ = mode; }
+    TimelineWrapMode wrapMode() const { return wrapMode_; }
+    void setWrapMode(TimelineWrapMode mode) { wrapMode_ = mode; }
     bool playOnAwake() const { return playOnAwake_; }
     void setPlayOnAwake(bool on) { playOnAwake_ = on; }
 
@@ -69,10 +69,10 @@ private:
 
     double duration_ = 0.0;
     bool playOnAwake_ = true;
-    DirectorWrapMode wrapMode_ = DirectorWrapMode::Hold;
-    DirectorUpdateMode updateMode_ = DirectorUpdateMode::GameTime;
+    TimelineWrapMode wrapMode_ = TimelineWrapMode::Hold;
+    TimelineUpdateMode updateMode_ = TimelineUpdateMode::GameTime;
     std::vector<TimelineSignal> signals_;
-    PlayState state_ = PlayState::Stopped;
+    TimelineState state_ = TimelineState::Stopped;
     double time_ = 0.0;
     bool fresh_ = false;  // started or moved, not yet advanced
     std::uint64_t moves_ = 0;  // counts starts and moves of the clock, so signals can tell
@@ -88,12 +88,12 @@ struct engine::RecordFields<engine::TimelineSignal> {
     }
 };
 template <>
-struct engine::EnumNames<engine::DirectorWrapMode> {
-    static constexpr std::pair<DirectorWrapMode, const char*> values[] = {
-        {DirectorWrapMode::Hold, "Hold"}, {DirectorWrapMode::Loop, "Loop"}, {DirectorWrapMode::None, "None"}};
+struct engine::EnumNames<engine::TimelineWrapMode> {
+    static constexpr std::pair<TimelineWrapMode, const char*> values[] = {
+        {TimelineWrapMode::Hold, "Hold"}, {TimelineWrapMode::Loop, "Loop"}, {TimelineWrapMode::None, "None"}};
 };
 template <>
-struct engine::EnumNames<engine::DirectorUpdateMode> {
-    static constexpr std::pair<DirectorUpdateMode, const char*> values[] = {
-        {DirectorUpdateMode::GameTime, "GameTime"}, {DirectorUpdateMode::UnscaledGameTime, "UnscaledGameTime"}};
+struct engine::EnumNames<engine::TimelineUpdateMode> {
+    static constexpr std::pair<TimelineUpdateMode, const char*> values[] = {
+        {TimelineUpdateMode::GameTime, "GameTime"}, {TimelineUpdateMode::UnscaledGameTime, "UnscaledGameTime"}};
 };

@@ -1,4 +1,4 @@
-#include "engine/anim/PlayableDirector.h"
+#include "engine/anim/Timeline.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,86 +7,86 @@
 
 namespace engine {
 
-void PlayableDirector::describe(ClassBuilder<PlayableDirector>& c) {
-    c.field("duration", &PlayableDirector::duration_)
-        .field("playOnAwake", &PlayableDirector::playOnAwake_)
-        .field("wrapMode", &PlayableDirector::wrapMode_)
-        .field("updateMode", &PlayableDirector::updateMode_)
-        .field("signals", &PlayableDirector::signals_)
-        .op("Play", &PlayableDirector::play)
-        .op("Pause", &PlayableDirector::pause)
-        .op("Stop", &PlayableDirector::stop)
-        .op("Resume", &PlayableDirector::resume);
+void Timeline::describe(ClassBuilder<Timeline>& c) {
+    c.field("duration", &Timeline::duration_)
+        .field("playOnAwake", &Timeline::playOnAwake_)
+        .field("wrapMode", &Timeline::wrapMode_)
+        .field("updateMode", &Timeline::updateMode_)
+        .field("signals", &Timeline::signals_)
+        .op("Play", &Timeline::play)
+        .op("Pause", &Timeline::pause)
+        .op("Stop", &Timeline::stop)
+        .op("Resume", &Timeline::resume);
 }
 
-ENGINE_CLASS(PlayableDirector) { PlayableDirector::describe(c); }
+ENGINE_CLASS(Timeline) { Timeline::describe(c); }
 
-void PlayableDirector::play() {
-    if (state_ == PlayState::Playing) return;
-    state_ = PlayState::Playing;
+void Timeline::play() {
+    if (state_ == TimelineState::Playing) return;
+    state_ = TimelineState::Playing;
     fresh_ = true;
     ++moves_;
 }
 
-void PlayableDirector::pause() {
-    if (state_ == PlayState::Playing) state_ = PlayState::Paused;
+void Timeline::pause() {
+    if (state_ == TimelineState::Playing) state_ = TimelineState::Paused;
 }
 
-void PlayableDirector::resume() {
-    if (state_ == PlayState::Paused) state_ = PlayState::Playing;
+void Timeline::resume() {
+    if (state_ == TimelineState::Paused) state_ = TimelineState::Playing;
 }
 
-void PlayableDirector::stop() {
-    state_ = PlayState::Stopped;
+void Timeline::stop() {
+    state_ = TimelineState::Stopped;
     time_ = 0.0;
     fresh_ = false;
     ++moves_;
 }
 
-void PlayableDirector::setTime(double seconds) {
+void Timeline::setTime(double seconds) {
     time_ = std::isfinite(seconds) ? std::clamp(seconds, 0.0, std::max(duration_, 0.0)) : 0.0;
     fresh_ = true;
     ++moves_;
 }
 
-void PlayableDirector::setDuration(double seconds) {
+void Timeline::setDuration(double seconds) {
     duration_ = std::isfinite(seconds) && seconds > 0.0 ? seconds : 0.0;
     time_ = std::min(time_, duration_);
 }
 
-void PlayableDirector::addSignal(double time, BoundCall call) {
+void Timeline::addSignal(double time, BoundCall call) {
     TimelineSignal s;
     s.time = time;
     s.calls.addBoundCall(std::move(call));
     signals_.push_back(std::move(s));
 }
 
-void PlayableDirector::onEnable() {
+void Timeline::onEnable() {
     if (!playOnAwake_) return;
     stop();
     play();
 }
 
-void PlayableDirector::onDisable() { stop(); }
+void Timeline::onDisable() { stop(); }
 
-void PlayableDirector::lateUpdate() {
-    if (state_ != PlayState::Playing) return;
-    double dt = updateMode_ == DirectorUpdateMode::GameTime ? runtime().time().deltaTime()
+void Timeline::lateUpdate() {
+    if (state_ != TimelineState::Playing) return;
+    double dt = updateMode_ == TimelineUpdateMode::GameTime ? runtime().time().deltaTime()
                                                             : runtime().time().unscaledDeltaTime();
     double length = std::max(duration_, 0.0);
     double from = time_;
     bool inclusive = fresh_;
     fresh_ = false;
-    Handle<PlayableDirector> self(this);
+    Handle<Timeline> self(this);
     std::uint64_t moves = moves_;
     double to = from + dt;
-    if (to < length || wrapMode_ == DirectorWrapMode::Hold) {
+    if (to < length || wrapMode_ == TimelineWrapMode::Hold) {
         time_ = std::min(to, length);
         runSignals(from, time_, inclusive);
         return;
     }
     time_ = length;
-    if (wrapMode_ == DirectorWrapMode::None) {
+    if (wrapMode_ == TimelineWrapMode::None) {
         runSignals(from, length, inclusive);
         if (self && moves == moves_) stop();
         return;
@@ -111,7 +111,7 @@ void PlayableDirector::lateUpdate() {
     if (self && moves == moves_) time_ = std::fmod(left, length);
 }
 
-void PlayableDirector::runSignals(double from, double to, bool inclusive) {
+void Timeline::runSignals(double from, double to, bool inclusive) {
     std::vector<const TimelineSignal*> due;
     for (const TimelineSignal& s : signals_)
         if ((inclusive ? s.time >= from : s.time > from) && s.time <= to) due.push_back(&s);
@@ -120,7 +120,7 @@ void PlayableDirector::runSignals(double from, double to, bool inclusive) {
     // Copies of the calls: an operation they run may change the director.
     std::vector<Event> calls;
     for (const TimelineSignal* s : due) calls.push_back(s->calls);
-    Handle<PlayableDirector> self(this);
+    Handle<Timeline> self(this);
     std::uint64_t moves = moves_;
     for (const Event& e : calls) {
         e.invoke();
