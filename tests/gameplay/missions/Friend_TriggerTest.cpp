@@ -26,12 +26,9 @@ using engine::SceneObject;
 using missiontest::Lines;
 using missiontest::sorted;
 
-std::string num(float x) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.3f", static_cast<double>(x));
-    return std::string(b) == "-0.000" ? "0.000" : b;
-}
-std::string at(const engine::Vector3& v) { return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")"; }
+using missiontest::at;
+using missiontest::Beat;
+using missiontest::num;
 std::string yawOf(const engine::Transform& t) {
     engine::Vector3 e = t.rotation().eulerAngles();
     return num(e.y);
@@ -52,7 +49,7 @@ constexpr const char* kWalkScene = R"({"objects": [
 ]})";
 
 // A build of 0 "Menu", 1 "Loading" and 2 "Walk", the walk loaded and past its first frame.
-class WalkGame {
+class WalkGame : public missiontest::SceneGame {
 public:
     explicit WalkGame(std::optional<int> lang = std::nullopt) {
         if (lang) rt.prefs().setInt("LangTivSave", *lang);
@@ -63,12 +60,6 @@ public:
         rt.scenes().processRequests();
         frame();
     }
-    engine::Runtime rt;
-    engine::LogCapture capture{rt.log()};
-
-    void frame() { missiontest::frames(rt, 1); }
-    void run(float seconds) { missiontest::runFor(rt, seconds); }
-    SceneObject* object(const std::string& path) { return missiontest::find(rt, path); }
     Friend_Trigger& walk() { return *object("Walk")->getComponent<Friend_Trigger>(); }
     void enter(const std::string& who = "Character") {
         rt.dispatchTriggerEnter(walk().object(), *object(who)->getComponent<engine::Collider>());
@@ -103,14 +94,9 @@ public:
     Lines changesOf(const std::function<void()>& move) {
         return missiontest::changesOf([this] { return snapshot(); }, move);
     }
-    Lines errors() { return capture.lines(engine::LogLevel::Error); }
 };
 
-struct Beat {
-    std::string what;  // "enter", "stranger" or "wait S"
-    Lines changes;
-};
-
+// A beat: "enter", "stranger" or "wait S".
 void perform(WalkGame& g, const std::string& what) {
     if (what == "enter") g.enter();
     else if (what == "stranger") g.enter("Stranger");
@@ -118,11 +104,7 @@ void perform(WalkGame& g, const std::string& what) {
     else FAIL() << "unknown beat " << what;
 }
 
-void play(WalkGame& g, const std::vector<Beat>& beats) {
-    for (std::size_t i = 0; i < beats.size(); ++i)
-        EXPECT_EQ(g.changesOf([&] { perform(g, beats[i].what); }), sorted(beats[i].changes))
-            << "beat " << i << ": " << beats[i].what;
-}
+void play(WalkGame& g, const std::vector<Beat>& beats) { missiontest::playBeats(g, beats, perform); }
 
 }  // namespace
 

@@ -1,12 +1,17 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/math/Vector3.h"
 #include "engine/runtime/Runtime.h"
 
 // What the mission tests share: objects found by path, frames of 1/60 s, and the changes a move
@@ -44,5 +49,38 @@ inline Lines changesOf(const std::function<Snapshot()>& snapshot, const std::fun
         if (before[key] != value) changes.push_back(key + "=" + value);
     return sorted(std::move(changes));
 }
+
+// A number with three decimals ("-0.000" shown as "0.000"), and a position of three of them.
+inline std::string num(float x) {
+    char b[32];
+    std::snprintf(b, sizeof b, "%.3f", static_cast<double>(x));
+    return std::string(b) == "-0.000" ? "0.000" : b;
+}
+inline std::string at(const engine::Vector3& v) { return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")"; }
+
+// One move of a scripted test and the keys it changes.
+struct Beat {
+    std::string what;
+    Lines changes;
+};
+
+// Runs each beat through `perform` and compares what it changed in the game's snapshot.
+template <class Game, class Perform>
+void playBeats(Game& g, const std::vector<Beat>& beats, Perform perform) {
+    for (std::size_t i = 0; i < beats.size(); ++i)
+        EXPECT_EQ(g.changesOf([&] { perform(g, beats[i].what); }), sorted(beats[i].changes))
+            << "beat " << i << ": " << beats[i].what;
+}
+
+// A runtime with a log capture and the helpers every mission fixture uses.
+struct SceneGame {
+    engine::Runtime rt;
+    engine::LogCapture capture{rt.log()};
+
+    void frame() { frames(rt, 1); }
+    void run(float seconds) { runFor(rt, seconds); }
+    engine::SceneObject* object(const std::string& path) { return find(rt, path); }
+    Lines errors() { return capture.lines(engine::LogLevel::Error); }
+};
 
 }  // namespace missiontest

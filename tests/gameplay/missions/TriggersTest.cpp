@@ -70,7 +70,7 @@ const char* const kShown[] = {"UI/OpenButton", "UI/KeyButton", "Key", "Zone", "M
 const char* const kAnimators[] = {"Window1", "Window2", "LoseEffect", "LoseCam", "Fade", "Father", "Music1"};
 
 // A build of 0 "Menu" and 1 "Room", the room loaded and past its first frame.
-class RoomGame {
+class RoomGame : public missiontest::SceneGame {
 public:
     explicit RoomGame(std::optional<int> lang = std::nullopt) {
         if (lang) rt.prefs().setInt("LangTivSave", *lang);
@@ -80,12 +80,6 @@ public:
         rt.scenes().processRequests();
         frame();
     }
-    engine::Runtime rt;
-    engine::LogCapture capture{rt.log()};
-
-    void frame() { missiontest::frames(rt, 1); }
-    void run(float seconds) { missiontest::runFor(rt, seconds); }
-    SceneObject* object(const std::string& path) { return missiontest::find(rt, path); }
     Triggers& copy(const std::string& name) { return *object(name)->getComponent<Triggers>(); }
     void press(const std::string& operation, const std::string& on = "WindowTrigger") {
         const engine::OperationInfo* op = engine::ClassRegistry::find("Triggers")->operation(operation);
@@ -125,7 +119,6 @@ public:
     Lines changesOf(const std::function<void()>& move) {
         return missiontest::changesOf([this] { return snapshot(); }, move);
     }
-    Lines errors() { return capture.lines(engine::LogLevel::Error); }
 };
 
 const Lines kCaught = {"LoseCam=shown", "StartCam=shown", "LoseCam state=LoseCam", "LoseEffect state=LoseEffect",
