@@ -23,7 +23,9 @@ protected:
             {"name": "Music", "components": [{"type": "AudioSource", "clip": {"name": "theme", "length": 1}}]},
             {"name": "Radio", "active": false, "components": [{"type": "AudioSource", "clip": {"name": "x", "length": 9}}]},
             {"name": "Main Camera", "tag": "MainCamera", "components": [{"type": "Camera", "farClipPlane": 450}]},
-            {"name": "Crate"}])");
+            {"name": "Crate"},
+            {"name": "Wall", "components": [{"type": "MeshRenderer", "materials": [{"colors": {"_EmissionColor": [0, 1, 1, 1]}}]}]},
+            {"name": "Bare", "components": [{"type": "MeshRenderer"}]}])");
     }
     PlayResult play(const std::string& script) { return runPlay(s.rt, script, "t.play", 60.0f); }
 };
@@ -44,7 +46,8 @@ TEST_F(DrawnExpect, ExpectationsThatHold) {
         "expect audio Music playing\nexpect audio Radio stopped\n"
         "expect camera \"Main Camera\" fov 60\nexpect camera \"Main Camera\" far 450.00001\n"
         "expect camera \"Main Camera\" enabled true\n"
-        "wait 1.1\nexpect audio Music stopped\n");
+        "expect audio Music clip theme\nexpect material Wall _EmissionColor \"0 1 1 1\"\n"
+        "wait 1.1\nexpect audio Music stopped\nexpect audio Music clip theme\n");
     EXPECT_TRUE(r.passed()) << r.message;
 }
 
@@ -74,11 +77,17 @@ INSTANTIATE_TEST_SUITE_P(
                     Miss{"expect camera \"Main Camera\" fov 45", "found 60"},
                     Miss{"expect camera \"Main Camera\" far 500", "found 450"},
                     Miss{"expect camera \"Main Camera\" enabled false", "found true"},
-                    Miss{"expect camera Crate fov 60", "found no camera on Crate"}));
+                    Miss{"expect camera Crate fov 60", "found no camera on Crate"},
+                    Miss{"expect audio Music clip x", "found theme"},
+                    Miss{"expect material Wall _EmissionColor \"1 0 0 1\"", "found (0, 1, 1, 1)"},
+                    Miss{"expect material Wall _Color \"1 1 1 1\"", "found (0, 0, 0, 0)"},
+                    Miss{"expect material Bare _Color \"1 1 1 1\"", "found no material on Bare"},
+                    Miss{"expect material Crate _Color \"1 1 1 1\"", "found no renderer on Crate"}));
 
 TEST_F(DrawnExpect, BadFormsAreRefusedBeforeTheRun) {
     for (const char* line : {"expect animator Door state", "expect animator Door param Open true",
-                             "expect audio Music paused", "expect camera Cam fov wide", "expect camera Cam near 1"}) {
+                             "expect audio Music paused", "expect audio Music clip",
+                             "expect material Wall _Color", "expect camera Cam fov wide", "expect camera Cam near 1"}) {
         PlayResult r = play(line);
         EXPECT_EQ(r.status, PlayResult::Status::BadScript) << line;
     }
