@@ -15,6 +15,9 @@
 // key and an unassigned button are never held.
 namespace Torvenix {
 
+class CameraController;
+class RagdollActivator;
+
 struct BikeInput {
     std::string Accelerate;
     std::string Reverse;
@@ -43,6 +46,9 @@ struct BikeReferences {
     engine::Handle<engine::Collider> collider;
     engine::Handle<engine::SceneObject> skidmarksPrefab;  // optional
     engine::Handle<engine::SceneObject> tireSmokePrefab;  // optional
+    // Held for the crash and the bike switcher; the controller itself never uses them.
+    engine::Handle<CameraController> cameraController;
+    engine::Handle<RagdollActivator> ragdollActivator;
 };
 
 struct BikeGeometry {
@@ -149,6 +155,8 @@ struct engine::RecordFields<Torvenix::BikeReferences> {
         f("collider", &R::collider);
         f("skidmarksPrefab", &R::skidmarksPrefab);
         f("tireSmokePrefab", &R::tireSmokePrefab);
+        f("cameraController", &R::cameraController);
+        f("ragdollActivator", &R::ragdollActivator);
     }
 };
 

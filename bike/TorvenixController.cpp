@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string>
 
+#include "bike/CameraController.h"
+#include "bike/RagdollActivator.h"
 #include "bike/SkidmarkController.h"
 #include "engine/core/ClassRegistry.h"
 #include "engine/runtime/Runtime.h"

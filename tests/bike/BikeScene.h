@@ -52,7 +52,9 @@ struct Scene {
     engine::LogCapture logs{rt.log()};
 
     using Templates = std::vector<std::pair<std::string, std::string>>;
-    explicit Scene(const std::string& objects, const Templates& templates = {}) {
+    using Resources = Templates;
+    explicit Scene(const std::string& objects, const Templates& templates = {}, const Resources& resources = {}) {
+        for (const auto& [name, json] : resources) rt.content().addResource(name, json);
         for (const auto& [name, json] : templates) rt.content().addTemplate(name, json);
         rt.content().addScene("Bike", "{\"objects\": [" + objects + "]}");
         rt.scenes().loadScene(0);
