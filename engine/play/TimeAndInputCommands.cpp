@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/runtime/Runtime.h"
+#include "engine/ui/InputField.h"
 #include "engine/play/BuiltinCommands.h"
 #include "engine/play/PlaySession.h"
 #include "engine/play/PlayText.h"
@@ -123,6 +124,19 @@ std::vector<PlayCommand> timeAndInputCommands() {
                        if (!o) return report;
                        auto at = [&](std::size_t i) { return static_cast<float>(playtext::number(w[i]).value_or(0.0)); };
                        o->transform().setPosition({at(2), at(3), at(4)});
+                       return std::nullopt;
+                   }});
+    out.push_back({"type", "type PATH TEXT",
+                   "types TEXT into the input field on the active object at PATH, as the player at the "
+                   "keyboard, and runs one frame",
+                   [](const PlayWords& w) { return wordCount(w, 3, 3); },
+                   [](PlaySession& s, const PlayWords& w) -> PlayFailure {
+                       SceneObject* o = s.findActive(w[1]);
+                       if (!o) return notFound(s, w[1], true);
+                       auto* field = o->getComponent<InputField>();
+                       if (!field) return "found no input field on " + w[1];
+                       field->type(w[2]);
+                       s.advance(1);
                        return std::nullopt;
                    }});
     out.push_back(keyCommand("key down", "holds a key down from the next frame on", true, false));

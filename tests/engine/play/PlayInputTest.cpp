@@ -93,3 +93,22 @@ TEST_F(PlayTest, MovePutsAnObjectAtAWorldPosition) {
     EXPECT_PLAYS(play("hide Canvas\nmove Canvas/Crate 0 0 0\nexpect position Canvas/Crate 0 0 0"))
         << "an inactive object can be moved";
 }
+
+TEST(PlayType, TypesIntoTheFieldAsThePlayerAndRunsAFrame) {
+    Runtime rt;
+    rt.content().addScene("Start", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+        {"name": "Name", "components": [{"type": "InputField", "characterLimit": 4}]},
+        {"name": "Locked", "components": [{"type": "InputField", "interactable": false}]},
+        {"name": "Label"}]}]})");
+    rt.scenes().loadScene(0);
+    rt.scenes().processRequests();
+    PlayResult r = runPlay(rt, "type Canvas/Name \"Ann Lee\"\ntype Canvas/Locked x\n"
+                               "expect field Canvas/Name InputField.text = \"Ann \"\n"
+                               "expect field Canvas/Locked InputField.text = \"\"",
+                           "t.play", 60.0f);
+    EXPECT_TRUE(r.passed()) << r.message;
+    EXPECT_EQ(r.frames, 2);
+    EXPECT_EQ(runPlay(rt, "type Canvas/Label x", "t.play", 60.0f).message,
+              "t.play:1: type Canvas/Label x: found no input field on Canvas/Label");
+    EXPECT_EQ(runPlay(rt, "type Canvas/Name", "t.play", 60.0f).exitCode(), 2);
+}
