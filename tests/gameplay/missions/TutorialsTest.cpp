@@ -428,3 +428,23 @@ TEST(CutsceneSkip, EachSkipSetsItsTimelineToItsTimeForwardsOrBack) {
             << "the other timeline is left alone";
     }
 }
+
+TEST(HintZones, AZoneWithoutItsPointerIsOneErrorAtEachContactAndChangesNothing) {
+    engine::Runtime rt;
+    engine::LogCapture capture{rt.log()};
+    rt.content().addScene("S", R"({"objects": [
+      {"name": "Zone", "components": [{"type": "BoxCollider", "isTrigger": true}, {"type": "TutorScript", "Tut_number": 0}]},
+      {"name": "Player", "tag": "Animal", "components": [{"type": "BoxCollider"}]}]})");
+    rt.scenes().loadScene("S");
+    rt.scenes().processRequests();
+    missiontest::frames(rt, 1);
+    SceneObject* zone = missiontest::find(rt, "Zone");
+    engine::Collider& player = *missiontest::find(rt, "Player")->getComponent<engine::Collider>();
+    rt.time().setTimeScale(0.7f);
+    rt.dispatchTriggerEnter(*zone, player);
+    rt.dispatchTriggerExit(*zone, player);
+    EXPECT_FLOAT_EQ(rt.time().timeScale(), 0.7f);
+    EXPECT_TRUE(zone->getComponent<engine::BoxCollider>()->enabled());
+    const std::string line = "The field Tut1 of TutorScript has not been assigned (object Zone)";
+    EXPECT_EQ(capture.lines(engine::LogLevel::Error), (Lines{line, line}));
+}
