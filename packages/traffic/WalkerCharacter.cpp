@@ -14,4 +14,6 @@ void WalkerCharacter::move(engine::Vector3 direction) {
     transform().setRotation(engine::Quaternion::lookRotation(direction));
 }
 
-ENGINE_CLASS(WalkerCharacter) { c.field("moveSpeed", &WalkerCharacter::moveSpeed); }
+ENGINE_CLASS(WalkerCharacter) {
+    c.field("moveSpeed", &WalkerCharacter::moveSpeed).field("footsteps", &WalkerCharacter::footsteps);
+}

@@ -7,6 +7,7 @@
 class WalkerCharacter : public engine::Component {
 public:
     float moveSpeed = 2.0f;  // metres per second at a full move
+    bool footsteps = true;   // the footstep switch: steps are heard only while it is on
 
     // Walks this frame along a world direction on the ground; a longer move than 1 counts as 1.
     void move(engine::Vector3 direction);

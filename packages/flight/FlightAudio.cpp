@@ -1,0 +1,23 @@
+#include "packages/flight/FlightAudio.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "packages/flight/FlightModel.h"
+
+void FlightAudio::onEnable() {
+    if (engine::AudioSource* sound = object().getComponent<engine::AudioSource>()) sound->play();
+}
+
+void FlightAudio::onDisable() {
+    if (engine::AudioSource* sound = object().getComponent<engine::AudioSource>()) sound->stop();
+}
+
+void FlightAudio::update() {
+    engine::AudioSource* sound = object().getComponent<engine::AudioSource>();
+    const FlightModel* model = object().getComponent<FlightModel>();
+    if (!sound || !model) return;
+    sound->setPitch(idlePitch + (fullPitch - idlePitch) * model->throttle());
+}
+
+ENGINE_CLASS(FlightAudio) { c.field("idlePitch", &FlightAudio::idlePitch).field("fullPitch", &FlightAudio::fullPitch); }
