@@ -1,6 +1,7 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -27,19 +28,45 @@ void Transform::setLocalScale(const Vector3& s) {
     touch();
 }
 
-Vector3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    return parent_->transformPoint(localPosition_);
+void Transform::markStale() {
+    // Walked without recursion: hierarchies come from content and may be deep. A transform already
+    // stale has a stale subtree, so the walk stops there.
+    thread_local std::vector<Transform*> walk;
+    worldStale_ = true;
+    walk.push_back(this);
+    while (!walk.empty()) {
+        Transform* t = walk.back();
+        walk.pop_back();
+        for (Transform* c : t->children_)
+            if (!c->worldStale_) {
+                c->worldStale_ = true;
+                walk.push_back(c);
+            }
+    }
 }
 
-Quaternion Transform::rotation() const {
-    if (!parent_) return localRotation_;
-    return parent_->rotation() * localRotation_;
-}
-
-Vector3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    return Vector3::scale(parent_->lossyScale(), localScale_);
+void Transform::refreshWorld() const {
+    static std::atomic<std::uint64_t> nextVersion{1};
+    // The stale ones from here up, then computed from the topmost down, each from a known parent.
+    thread_local std::vector<const Transform*> chain;
+    chain.clear();
+    for (const Transform* t = this; t && t->worldStale_; t = t->parent_) chain.push_back(t);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Transform* t = *it;
+        WorldPose& w = t->world_;
+        if (const Transform* p = t->parent_) {
+            const WorldPose& pw = p->world_;
+            w.position = pw.position + pw.rotation * Vector3::scale(pw.scale, t->localPosition_);
+            w.rotation = pw.rotation * t->localRotation_;
+            w.scale = Vector3::scale(pw.scale, t->localScale_);
+        } else {
+            w.position = t->localPosition_;
+            w.rotation = t->localRotation_;
+            w.scale = t->localScale_;
+        }
+        w.version = nextVersion.fetch_add(1, std::memory_order_relaxed);
+        t->worldStale_ = false;
+    }
 }
 
 void Transform::setPosition(const Vector3& p) {
@@ -117,6 +144,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         std::erase(parent_->children_, this);
     }
     parent_ = parent;
+    markStale();
     if (parent_) {
         parent_->addWatchedToChain(carried, true);
         parent_->children_.push_back(this);
@@ -195,10 +223,5 @@ void Transform::reportMoved() {
     host().transformMoved(*this);
 }
 
-std::uint64_t Transform::version() const {
-    std::uint64_t v = version_;
-    for (const Transform* t = parent_; t; t = t->parent_) v += t->version_;
-    return v;
-}
 
 }  // namespace engine

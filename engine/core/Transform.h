@@ -12,7 +12,9 @@ namespace engine {
 enum class Space { World, Self };
 
 // Pose of a scene object: local position, rotation and scale under an optional parent. World values
-// are computed through the parents on every read.
+// are kept from their last reading until this pose or a parent's changes: a change marks the
+// subtree below it (down to the parts already marked), and the next read computes them again from the
+// nearest parent that is still known.
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
@@ -24,9 +26,9 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
     void setLocalEulerAngles(const Vector3& e) { setLocalRotation(Quaternion::euler(e)); }
 
-    Vector3 position() const;
-    Quaternion rotation() const;
-    Vector3 lossyScale() const;
+    Vector3 position() const { return world().position; }
+    Quaternion rotation() const { return world().rotation; }
+    Vector3 lossyScale() const { return world().scale; }
     void setPosition(const Vector3& p);
     void setRotation(const Quaternion& q);
     void setPositionAndRotation(const Vector3& p, const Quaternion& q);
@@ -64,8 +66,9 @@ public:
     bool isChildOf(const Transform& ancestor) const;
     int siblingIndex() const;
 
-    // Changes whenever this pose or a parent's pose changes, for caches such as physics bodies.
-    std::uint64_t version() const;
+    // Changes whenever this pose or a parent's pose changes, for caches such as physics bodies; never
+    // the same number twice for two different poses of any transform.
+    std::uint64_t version() const { return world().version; }
     // Caches that follow this pose (the physics world's entries) watch it. A move of a watched
     // transform, or of a parent of one, is reported to the host once, until the host clears it; the
     // host then looks through the moved transform's subtree for the watched ones.
@@ -82,9 +85,22 @@ private:
     friend class Runtime;
     friend class SceneBuilder;
     void touch() {
-        ++version_;
+        if (!worldStale_) markStale();
         if (watchedBelow_ > 0 && !moved_) reportMoved();
     }
+    // The world pose of this and every descendant is to be computed again at its next read.
+    void markStale();
+    struct WorldPose {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        std::uint64_t version = 0;
+    };
+    const WorldPose& world() const {
+        if (worldStale_) refreshWorld();
+        return world_;
+    }
+    void refreshWorld() const;
     void reportMoved();
     void addWatchedToChain(std::uint32_t count, bool add);  // this and every parent
 
@@ -93,7 +109,8 @@ private:
     Vector3 localScale_{1.0f, 1.0f, 1.0f};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    std::uint64_t version_ = 0;
+    mutable WorldPose world_;
+    mutable bool worldStale_ = true;  // when false, every parent's is false too
     std::uint32_t watchers_ = 0;
     std::uint32_t watchedBelow_ = 0;  // watchers in the subtree, this one's included
     bool moved_ = false;              // reported and not yet cleared

@@ -296,13 +296,16 @@ void Runtime::destroyNow(SceneObject& object) {
     if (!object.transform_) return;
     if (Transform* p = object.transform_->parent_) std::erase(p->children_, object.transform_);
     object.transform_->parent_ = nullptr;
+    object.transform_->markStale();
+    // No transform of the subtree lists children any more, so none points at one already deleted.
+    for (const auto& h : subtree)
+        if (SceneObject* o = h.get()) o->transform_->children_.clear();
     // Delete the deepest objects first.
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* o = it->get();
         if (!o) continue;
         for (const auto& c : o->components_)
             if (c->orderIndex_ < order_.size() && order_[c->orderIndex_] == c.get()) order_[c->orderIndex_] = nullptr;
-        o->transform_->children_.clear();
         objects_.erase(o->self_);
     }
 }
@@ -369,6 +372,7 @@ SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
     copy.transform_->localPosition_ = original.transform_->localPosition_;
     copy.transform_->localRotation_ = original.transform_->localRotation_;
     copy.transform_->localScale_ = original.transform_->localScale_;
+    copy.transform_->markStale();
     for (const auto& c : original.components_) {
         if (c.get() == original.transform_ || c->destroyed_) continue;
         const ClassInfo* info = c->classInfo_;
@@ -419,6 +423,7 @@ SceneObject* Runtime::instantiate(const SceneObject& original, Transform* parent
         if (!parent) {
             copy.transform_->localPosition_ = original.transform_->position();
             copy.transform_->localRotation_ = original.transform_->rotation();
+            copy.transform_->markStale();
         }
     });
 }

@@ -101,6 +101,7 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
         if (FieldTraits<Vector3>::read(*s, v, plain)) o.transform().localScale_ = v;
         else error(path, "field scale: " + plain.lastError);
     }
+    o.transform().markStale();
     if (const Value* comps = d.find("components")) {
         if (comps->kind() != Value::Kind::List) error(path, "components must be a list");
         for (const Value& c : comps->asList()) {
