@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/anim/HumanBoneMap.h"
@@ -172,9 +173,11 @@ void Animator::runEvents(double from, double to, bool inclusive) {
     const AnimatorState* info = stateInfo();
     if (!info || info->events.empty() || (to <= from && !inclusive)) return;
     // Passes of a looping state: event times k + t for the passes k the clock went through.
-    // A frame runs at most 100 passes, for states far shorter than a frame. The events are copied:
-    // an operation they call may change the graph.
-    const std::vector<AnimationEvent> events = info->events;
+    // A frame runs at most 100 passes, for states far shorter than a frame. The graph is held while
+    // they run (a graph is built before an animator runs it and never changes after), so an operation
+    // that puts another graph in place leaves these events whole, and nothing is copied in a frame.
+    const std::shared_ptr<AnimatorController> graph = controller_;
+    const std::vector<AnimationEvent>& events = info->events;
     std::uint64_t entry = entries_;
     Handle<Animator> self(this);
     double firstPass = std::floor(from);
@@ -192,11 +195,20 @@ void Animator::runEvents(double from, double to, bool inclusive) {
 
 void Animator::fireEvent(const AnimationEvent& event) {
     bool received = false;
-    std::vector<Handle<Component>> receivers;
-    for (const auto& c : object().components())
-        if (c->classInfo() && c->classInfo()->operation(event.operation)) receivers.emplace_back(c.get());
-    for (const Handle<Component>& h : receivers) {
-        Component* c = h.get();
+    // The receivers are gathered before any is called (an operation may add or remove components);
+    // the first few are kept in place, so an event allocates nothing on an ordinary object.
+    constexpr std::size_t kInPlace = 16;
+    std::array<Handle<Component>, kInPlace> inPlace;
+    std::vector<Handle<Component>> more;
+    std::size_t count = 0;
+    for (const auto& c : object().components()) {
+        if (!c->classInfo() || !c->classInfo()->operation(event.operation)) continue;
+        if (count < kInPlace) inPlace[count] = Handle<Component>(c.get());
+        else more.emplace_back(c.get());
+        ++count;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = (i < kInPlace ? inPlace[i] : more[i - kInPlace]).get();
         if (!c) continue;
         const OperationInfo* op = c->classInfo()->operation(event.operation);
         received = true;

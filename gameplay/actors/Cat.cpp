@@ -35,7 +35,9 @@ void Cat::catTrue() {
     transform().setPositionAndRotation(kSpot, engine::Quaternion::euler(0.0f, kSpotYaw, 0.0f));
     NEED(model, AnimObject);
     model->setBool("CatRun", false);
-    if (auto* trigger = needPart<engine::BoxCollider>(object())) trigger->setSize(kRunningTrigger);
+    // From 5 s into the run this comes every physics step; the shape changes only the first time.
+    auto* trigger = needPart<engine::BoxCollider>(object());
+    if (trigger && trigger->size() != kRunningTrigger) trigger->setSize(kRunningTrigger);
 }
 
 void Cat::fixedUpdate() {

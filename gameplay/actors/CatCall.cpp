@@ -75,7 +75,8 @@ void CatCall::fall(engine::NavMeshAgent& walker) {
     animator->transform().setPosition(kFallSpot);
     auto* capsule = needPart<engine::CapsuleCollider>(animator->object(), "anim");
     if (!capsule) return;
-    capsule->setCenter(kFallenCentre);
+    // Set once: the shape is only rebuilt when it changes, not every frame the runner lies there.
+    if (capsule->center() != kFallenCentre) capsule->setCenter(kFallenCentre);
     animator->play("Falling");
 }
 

@@ -60,7 +60,20 @@ struct Rig {
 
 }  // namespace
 
+// Answers the event "Swap" by putting a graph of its own in place, counting its calls.
+class Swapper : public Component {
+public:
+    int swaps = 0;
+    void Swap() {
+        ++swaps;
+        auto other = std::make_shared<AnimatorController>();
+        other->addState({"Elsewhere", 1.0f, true, 1.0f, {}});
+        object().getComponent<Animator>()->setController(std::move(other));
+    }
+};
+
 ENGINE_CLASS(Faller) { c.op("Fall", &Faller::Fall); }
+ENGINE_CLASS(Swapper) { c.op("Swap", &Swapper::Swap); }
 
 TEST(Animator, StartsInTheDefaultStateAndPlayingTheCurrentStateDoesNotRestartIt) {
     Rig r;
@@ -233,6 +246,23 @@ TEST(Animator, AnEventThatChangesTheStateEndsTheOldStatesEvents) {
     EXPECT_EQ(journal(r.rt).count("Ping m"), 0) << "the rest of Hit's events are dropped";
     r.frames(1);
     EXPECT_EQ(journal(r.rt).count("Ping 1 m"), 1) << "Down's own events run from its start";
+}
+
+// The first receiver drops the only reference to the graph whose event is running: every receiver
+// of that event is still called with it, and the rest of the old state's events are dropped.
+TEST(Animator, AnEventThatPutsAnotherGraphInPlaceFinishesWithTheOldOne) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addState({"Rest", 1.0f, false, 1.0f, {}});
+    c->addState({"Hit", 1.0f, false, 1.0f, {{0.0f, "Swap", {}}, {0.0f, "Ping", {}}}});
+    Rig r(std::move(c));
+    auto* first = r.object->addComponent<Swapper>();
+    auto* second = r.object->addComponent<Swapper>();
+    r.animator->play("Hit");
+    r.frames(1);
+    EXPECT_EQ(first->swaps, 1);
+    EXPECT_EQ(second->swaps, 1);
+    EXPECT_EQ(r.animator->currentState(), "Elsewhere");
+    EXPECT_EQ(journal(r.rt).count("Ping m"), 0);
 }
 
 TEST(Animator, BonesComeFromTheBoneMapOnTheSameObject) {
