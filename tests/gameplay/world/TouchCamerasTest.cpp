@@ -188,7 +188,8 @@ struct PadRig {
           {"name": "Turner", "components": [{"type": "CinemTouch", "touchpad": "Canvas/LookPad",
              "freeLook": "FreeLook", "speed": )" + std::to_string(speed) + R"(}]},
           {"name": "FreeLook", "components": [{"type": "FreeLookCamera", "xAxisInputName": "",
-             "yAxisInputName": "", "xAxisMaxSpeed": 100}]}]})");
+             "yAxisInputName": "", "xAxisMaxSpeed": 100}]},
+          {"name": "Orbit", "components": [{"type": "FreeLookCamera"}]}]})");
         rt.scenes().loadScene("Pad");
         rt.scenes().processRequests();
         pad = rt.findObjectOfType<Touchpad>();
@@ -219,6 +220,12 @@ TEST(CinemTouch, SetsTheFreeLookInputFromThePadEachFrameWithoutAddingUp) {
     EXPECT_EQ(r.look->xAxisInputValue, 0.0f);
     EXPECT_FLOAT_EQ(r.look->xAxisValue, heading);
     EXPECT_TRUE(r.logs.entries().empty());
+    // The pad's axes and the rig's provider live side by side in the game: a camera reading the rig's
+    // axes gets the engine's mouse axes here, untouched by the pad.
+    r.rt.input().setAxis("Mouse X", 0.25f);
+    r.frame({finger(0, {150, 200}, {10, 0})});
+    EXPECT_FLOAT_EQ(r.rt.find("Orbit")->getComponent<FreeLookCamera>()->xAxisInputValue, 0.25f);
+    EXPECT_FLOAT_EQ(TouchControls::getAxis(r.rt, "LookX"), 5.0f);
 }
 
 TEST(CinemTouch, WithSpeedZeroTheHorizontalAxisStaysZeroWhateverThePadDoes) {
