@@ -19,7 +19,8 @@ const char* const kHideout = R"([
   {"name": "Character", "tag": "dambul", "components": [{"type": "BoxCollider"}]},
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [{"name": "Hint", "active": false}]},
   {"name": "Rain", "components": [{"type": "BoxCollider", "isTrigger": true}, {"type": "PlayAnim", "anim": "Clouds"}]},
-  {"name": "Clouds", "components": [{"type": "Animator"}]}
+  {"name": "Clouds", "components": [{"type": "Animator"}]},
+  {"name": "Leaf", "components": [{"type": "BoxCollider"}]}
 ])";
 
 // A visit at each time (seconds after the first), then what shows: the friend, the hint, the counter.
@@ -76,10 +77,9 @@ TEST(Visits, OnlyThePlayerCounts) {
 }
 
 TEST(RainAnimation, AnythingComingInStartsIt) {
-    for (const char* who : {"Player", "Character", "Friend"}) {
+    for (const char* who : {"Player", "Character", "Leaf"}) {
         Game g(kHideout);
-        g.object("Friend")->setActive(true);
-        g.rt.dispatchTriggerEnter(*g.object("Rain"), *g.object(who == std::string("Friend") ? "Player" : who)->getComponent<engine::Collider>());
+        g.enter("Rain", who);
         EXPECT_EQ(g.part<engine::Animator>("Clouds").currentState(), "Rain_Anim") << who;
     }
 }
