@@ -29,9 +29,16 @@ void BikeSwitcher::start() {
     for (const auto& handle : bikes)
         if (TorvenixController* bike = handle.get()) showBike(*bike, false);
     if (!bikes.empty()) EnableBike(currentBikeIndex);
-    if (engine::Button* next = nextBikeButton.get()) next->onClick.addListener([this] { SwitchToNextBike(); });
+    // The buttons may outlive the switcher: their listeners hold it weakly.
+    const engine::Handle<BikeSwitcher> self(this);
+    if (engine::Button* next = nextBikeButton.get())
+        next->onClick.addListener([self] {
+            if (BikeSwitcher* s = self.get()) s->SwitchToNextBike();
+        });
     if (engine::Button* previous = previousBikeButton.get())
-        previous->onClick.addListener([this] { SwitchToPreviousBike(); });
+        previous->onClick.addListener([self] {
+            if (BikeSwitcher* s = self.get()) s->SwitchToPreviousBike();
+        });
 }
 
 void BikeSwitcher::EnableBike(int index) {

@@ -19,8 +19,16 @@ TorvenixController* currentBike(const engine::Handle<BikeSwitcher>& switcher) {
 }  // namespace
 
 void ResetBike::start() {
-    if (engine::Button* up = UnRagdollBikeButton.get()) up->onClick.addListener([this] { UnRagdollBike(); });
-    if (engine::Button* reset = resetBikeButton.get()) reset->onClick.addListener([this] { ResetCurrentBike(); });
+    // The buttons may outlive this component: their listeners hold it weakly.
+    const engine::Handle<ResetBike> self(this);
+    if (engine::Button* up = UnRagdollBikeButton.get())
+        up->onClick.addListener([self] {
+            if (ResetBike* r = self.get()) r->UnRagdollBike();
+        });
+    if (engine::Button* reset = resetBikeButton.get())
+        reset->onClick.addListener([self] {
+            if (ResetBike* r = self.get()) r->ResetCurrentBike();
+        });
 }
 
 void ResetBike::UnRagdollBike() {

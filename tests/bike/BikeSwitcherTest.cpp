@@ -186,6 +186,18 @@ TEST(BikeSwitcher, ABikeDestroyedSinceIsSkippedWhereItWouldBeShown) {
     EXPECT_TRUE(g.errors().empty());
 }
 
+// The buttons outlive the switcher and the reset buttons' holder: a click then does nothing.
+TEST(BikeSwitcher, ButtonsThatOutliveTheirComponentsDoNothing) {
+    Garage g;
+    g.open({0, 1});
+    g.rt.destroy(g.switcher->object());
+    g.frames(1);
+    for (Button* b : {g.next, g.previous, g.getUp, g.resetButton}) b->click();
+    EXPECT_EQ(g.shown(), "101 101");
+    EXPECT_TRUE(near(g.all[0]->transform().localPosition(), {1, 0.12f, 1}));
+    EXPECT_TRUE(g.errors().empty());
+}
+
 TEST(ResetBike, ResetWhileRidingPutsTheBikeAtItsParentsOriginUprightAtRestWithNoEvent) {
     Garage g;
     g.open({0});
