@@ -70,7 +70,6 @@ private:
     // Shows a line; `russian` empty for the lines that exist in English only. False, with the
     // engine's line, when the panel or the text is missing.
     bool say(Panel how, std::string_view state, std::string_view english, std::optional<std::string_view> russian);
-    bool show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown = true);
     bool goalTo(const engine::Vector3& localPosition);
     bool placeGirls(const engine::Vector3& at, float yaw);
     void completeHack();

@@ -1,0 +1,24 @@
+#include "gameplay/world/TreeCut.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/world/ShowNeeded.h"
+
+void TreeCut::onTriggerEnter(engine::Collider& other) {
+    if (!other.object().compareTag("udar")) return;
+    if (TreeTiv < kMostStrikes) ++TreeTiv;
+    if (TreeTiv < kFallsAt) return;
+    NEED(tree, Tree);
+    tree->play("Tree@ngnel");
+    if (!world::showNeeded(*this, TreeGnal, "TreeGnal", true)) return;
+    world::showNeeded(*this, Zashita, "Zashita", false);
+}
+
+ENGINE_CLASS(TreeCut) {
+    c.field("Tree", &TreeCut::Tree)
+        .field("TreeGnal", &TreeCut::TreeGnal)
+        .field("Zashita", &TreeCut::Zashita)
+        .field("TreeTiv", &TreeCut::TreeTiv);
+}
