@@ -10,7 +10,7 @@ void CinemTouch::lateUpdate() {
     NEED(pad, touchpad);
     NEED(camera, freeLook);
     const float axis = TouchControls::getAxis(runtime(), pad->horizontalAxisName);
-    camera->xAxisInputValue = axis * runtime().time().deltaTime() * speed;
+    camera->xAxisValue = axis * runtime().time().deltaTime() * speed;
 }
 
 ENGINE_CLASS(CinemTouch) {

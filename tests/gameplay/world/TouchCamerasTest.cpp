@@ -204,26 +204,29 @@ struct PadRig {
 
 }  // namespace
 
-TEST(CinemTouch, SetsTheFreeLookInputFromThePadEachFrameWithoutAddingUp) {
+TEST(CinemTouch, SetsTheFreeLookHorizontalAxisFromThePadEachFrameWithoutAddingUp) {
     PadRig r(2.0f);
     r.frame({finger(0, {100, 200}, {}, TouchPhase::Began)});
     EXPECT_EQ(r.pad->finger(), 0);
-    EXPECT_EQ(r.look->xAxisInputValue, 0.0f);
-    // 40 pixels x 0.5 = 20 on the pad's axis; x 0.02 s x speed 2 = 0.8.
+    EXPECT_EQ(r.look->xAxisValue, 0.0f);
+    // 40 pixels x 0.5 = 20 on the pad's axis; x 0.02 s x speed 2 = 0.8 on the camera's axis.
     r.frame({finger(0, {140, 200}, {40, 0})});
     EXPECT_FLOAT_EQ(TouchControls::getAxis(r.rt, "LookX"), 20.0f);
-    EXPECT_FLOAT_EQ(r.look->xAxisInputValue, 0.8f);
-    const float heading = r.look->xAxisValue;
-    EXPECT_NEAR(heading, 0.8f * 100 * kFrame, 1e-5f);
-    // Held still: the input is set back to 0, the heading stays.
-    r.frame({finger(0, {140, 200}, {}, TouchPhase::Stationary)});
+    EXPECT_FLOAT_EQ(r.look->xAxisValue, 0.8f);
     EXPECT_EQ(r.look->xAxisInputValue, 0.0f);
-    EXPECT_FLOAT_EQ(r.look->xAxisValue, heading);
+    // The same drag again: set to the same value, not added to the last one.
+    r.frame({finger(0, {180, 200}, {40, 0})});
+    EXPECT_FLOAT_EQ(r.look->xAxisValue, 0.8f);
+    // A drag the other way sets it the other way; held still, it is set back to 0.
+    r.frame({finger(0, {170, 200}, {-10, 0})});
+    EXPECT_FLOAT_EQ(r.look->xAxisValue, -0.2f);
+    r.frame({finger(0, {170, 200}, {}, TouchPhase::Stationary)});
+    EXPECT_EQ(r.look->xAxisValue, 0.0f);
     EXPECT_TRUE(r.logs.entries().empty());
     // The pad's axes and the rig's provider live side by side in the game: a camera reading the rig's
     // axes gets the engine's mouse axes here, untouched by the pad.
     r.rt.input().setAxis("Mouse X", 0.25f);
-    r.frame({finger(0, {150, 200}, {10, 0})});
+    r.frame({finger(0, {180, 200}, {10, 0})});
     EXPECT_FLOAT_EQ(r.rt.find("Orbit")->getComponent<FreeLookCamera>()->xAxisInputValue, 0.25f);
     EXPECT_FLOAT_EQ(TouchControls::getAxis(r.rt, "LookX"), 5.0f);
 }
