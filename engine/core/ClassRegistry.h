@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
 #include "engine/core/Value.h"
 
@@ -41,6 +42,7 @@ struct ClassInfo {
     std::function<void*(Component&)> self;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
+    std::uint8_t hooks = kAllHooks;  // ComponentHook bits this class (or a base below Component) overrides
 
     const ClassInfo* base() const;
     // Searches this class, then its bases.
@@ -123,6 +125,31 @@ private:
     ClassInfo& info_;
 };
 
+namespace detail {
+// Names the hooks through a class derived from T, so that protected ones can be named: `&Probe::update`
+// has Component as its class exactly when neither T nor any base between gives its own. A hook that
+// cannot be named this way (private in T, overloaded) counts as given.
+template <class T>
+struct HookProbe : T {
+    static constexpr std::uint8_t given() {
+        std::uint8_t all = kAllHooks;
+#define ENGINE_HOOK_KEPT(hook, bitValue, Sig)                                                             \
+    if constexpr (requires { &HookProbe::hook; })                                                          \
+        if constexpr (std::is_same_v<decltype(&HookProbe::hook), Sig>) all &= static_cast<std::uint8_t>(~bitValue);
+        ENGINE_HOOK_KEPT(fixedUpdate, kHookFixedUpdate, void (Component::*)())
+        ENGINE_HOOK_KEPT(update, kHookUpdate, void (Component::*)())
+        ENGINE_HOOK_KEPT(lateUpdate, kHookLateUpdate, void (Component::*)())
+        ENGINE_HOOK_KEPT(onGUI, kHookOnGUI, void (Component::*)())
+        ENGINE_HOOK_KEPT(onTriggerEnter, kHookTriggerEnter, void (Component::*)(Collider&))
+        ENGINE_HOOK_KEPT(onTriggerExit, kHookTriggerExit, void (Component::*)(Collider&))
+        ENGINE_HOOK_KEPT(onCollisionEnter, kHookCollisionEnter, void (Component::*)(const Collision&))
+        ENGINE_HOOK_KEPT(onCollisionExit, kHookCollisionExit, void (Component::*)(const Collision&))
+#undef ENGINE_HOOK_KEPT
+        return all;
+    }
+};
+}  // namespace detail
+
 template <class T>
 bool ClassRegistry::add(const char* name, void (*describe)(ClassBuilder<T>&)) {
     ClassInfo info;
@@ -130,6 +157,7 @@ bool ClassRegistry::add(const char* name, void (*describe)(ClassBuilder<T>&)) {
     info.type = typeid(T);
     if constexpr (!std::is_abstract_v<T>) info.create = [] { return std::unique_ptr<Component>(new T()); };
     info.self = [](Component& c) -> void* { return static_cast<T*>(&c); };
+    if constexpr (!std::is_final_v<T>) info.hooks = detail::HookProbe<T>::given();
     ClassInfo& stored = insert(std::move(info));
     ClassBuilder<T> builder(stored);
     describe(builder);

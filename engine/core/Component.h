@@ -19,6 +19,20 @@ class Log;
 
 using SequenceId = std::uint64_t;
 
+// The hooks the runtime calls in its phases and with contact news, one bit each: a class whose
+// registration shows it keeps the empty default of one is not called for it.
+enum ComponentHook : std::uint8_t {
+    kHookFixedUpdate = 1,
+    kHookUpdate = 2,
+    kHookLateUpdate = 4,
+    kHookOnGUI = 8,
+    kHookTriggerEnter = 16,
+    kHookTriggerExit = 32,
+    kHookCollisionEnter = 64,
+    kHookCollisionExit = 128,
+    kAllHooks = 255,
+};
+
 // A behaviour attached to a scene object. The engine calls the hooks below; see the lifecycle
 // rules in docs/engine.md. Components are made by their class's factory, never copied.
 class Component : public Object {
@@ -36,6 +50,9 @@ public:
     bool isActiveAndEnabled() const { return live_; }
 
     const ClassInfo* classInfo() const { return classInfo_; }
+    // Whether the runtime calls this component's hook (a ComponentHook): false when its class keeps the
+    // empty default.
+    bool takesHook(std::uint8_t hook) const { return (hooks_ & hook) != 0; }
     std::string className() const;
 
     // Delayed calls of this component's registered operations, in scaled game time.
@@ -111,6 +128,7 @@ private:
     bool live_ = false;  // onEnable ran and onDisable has not
     bool started_ = false;
     bool destroyed_ = false;
+    std::uint8_t hooks_ = kAllHooks;  // those of its class that it may need called
     // The scheduler's bookkeeping: the first of this component's delayed calls, and its sequences.
     std::uint32_t firstCall_ = UINT32_MAX;
     std::uint32_t sequences_ = 0;

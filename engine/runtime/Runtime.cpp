@@ -53,12 +53,12 @@ void Runtime::advance(float frameSeconds) {
     runStart();              // 2
     runFixedSteps();         // 3
     runUiEvents();           // 4
-    runPhase(&Component::update);  // 5
+    runPhase(&Component::update, kHookUpdate);  // 5
     mainThread_.deliver();
     scheduler_.runDueCalls(time_.time_, time_.frameCount_);  // 6
     scheduler_.resumeSequences(time_.time_, time_.unscaledTime_, time_.frameCount_);
-    runPhase(&Component::lateUpdate);  // 7
-    runPhase(&Component::onGUI);
+    runPhase(&Component::lateUpdate, kHookLateUpdate);  // 7
+    runPhase(&Component::onGUI, kHookOnGUI);
     endOfFrame();  // 8
 }
 
@@ -81,7 +81,7 @@ void Runtime::runFixedSteps() {
         time_.fixedAccumulator_ -= step;
         time_.fixedTime_ += step;
         time_.inFixedStep_ = true;
-        runPhase(&Component::fixedUpdate);
+        runPhase(&Component::fixedUpdate, kHookFixedUpdate);
         if (physicsStep_) physicsStep_(time_.fixedDeltaTime_);
         time_.inFixedStep_ = false;
     }
@@ -131,11 +131,11 @@ void Runtime::deliverPointer(SceneObject* target, Pointer kind) {
     }
 }
 
-void Runtime::runPhase(void (Component::*hook)()) {
+void Runtime::runPhase(void (Component::*hook)(), std::uint8_t bit) {
     std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = order_[i];
-        if (c && c->started_ && c->live_) (c->*hook)();
+        if (c && (c->hooks_ & bit) && c->started_ && c->live_) (c->*hook)();
     }
 }
 
@@ -191,6 +191,7 @@ void Runtime::attachComponent(SceneObject& object, std::unique_ptr<Component> co
     c.object_ = &object;
     c.bind(*this);
     c.classInfo_ = ClassRegistry::find(typeid(c));
+    c.hooks_ = c.classInfo_ ? c.classInfo_->hooks : std::uint8_t{kAllHooks};  // unregistered classes hear everything
     c.bornFrame_ = time_.frameCount_;
     object.components_.push_back(std::move(component));
     if (&c == object.transform_) return;  // transforms take no callbacks
@@ -502,10 +503,12 @@ bool hears(const SceneObject& receiver, double now) {
 // The receiver's components as they were when the news came, held in a list that nested dispatches
 // share (each takes the part past the one it was called from), so news allocate nothing.
 template <class F>
-void toEveryComponent(SceneObject& receiver, double now, std::vector<Handle<Component>>& held, F&& f) {
+void toEveryComponent(SceneObject& receiver, double now, std::vector<Handle<Component>>& held, std::uint8_t hook,
+                      F&& f) {
     if (!hears(receiver, now)) return;
     const std::size_t begin = held.size();
-    for (const auto& c : receiver.components()) held.emplace_back(c.get());
+    for (const auto& c : receiver.components())
+        if (c->takesHook(hook)) held.emplace_back(c.get());
     const std::size_t end = held.size();
     for (std::size_t i = begin; i < end; ++i)
         if (Component* c = held[i].get(); c && hears(receiver, now)) f(*c);
@@ -514,16 +517,18 @@ void toEveryComponent(SceneObject& receiver, double now, std::vector<Handle<Comp
 }  // namespace
 
 void Runtime::dispatchTriggerEnter(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onTriggerEnter(other); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, kHookTriggerEnter, [&](Component& c) { c.onTriggerEnter(other); });
 }
 void Runtime::dispatchTriggerExit(SceneObject& receiver, Collider& other) {
-    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onTriggerExit(other); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, kHookTriggerExit, [&](Component& c) { c.onTriggerExit(other); });
 }
 void Runtime::dispatchCollisionEnter(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onCollisionEnter(collision); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, kHookCollisionEnter,
+                     [&](Component& c) { c.onCollisionEnter(collision); });
 }
 void Runtime::dispatchCollisionExit(SceneObject& receiver, const Collision& collision) {
-    toEveryComponent(receiver, time_.time_, heldReceivers_, [&](Component& c) { c.onCollisionExit(collision); });
+    toEveryComponent(receiver, time_.time_, heldReceivers_, kHookCollisionExit,
+                     [&](Component& c) { c.onCollisionExit(collision); });
 }
 
 void Runtime::queuePointer(SceneObject& target, Pointer kind, int pointerId) {

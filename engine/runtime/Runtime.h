@@ -145,7 +145,7 @@ private:
     void runStart();
     void runFixedSteps();
     void runUiEvents();
-    void runPhase(void (Component::*hook)());
+    void runPhase(void (Component::*hook)(), std::uint8_t bit);
     void endOfFrame();
     void destroyComponentNow(Component& component);
     SceneObject* copyOf(const SceneObject& original, Transform* parent,
