@@ -64,11 +64,13 @@ bool Club_Mission::say(Panel how, std::string_view state, std::string_view engli
     if (how == Panel::Show) panel->object().setActive(true);
     else if (how == Panel::Enable) panel->setEnabled(true);
     panel->play(state);
+    // Two lines were only ever written in English; they show whatever the language. Another
+    // language leaves the text alone, so it does not need the label either.
+    std::optional<std::string_view> line = russian ? language::englishFirst(tivLang, english, *russian) : english;
+    if (!line) return true;
     engine::Text* text = need(Txt, "Txt");
     if (!text) return false;
-    // Two lines were only ever written in English; they show whatever the language.
-    std::optional<std::string_view> line = russian ? language::englishFirst(tivLang, english, *russian) : english;
-    if (line) text->setText(std::string(*line));
+    text->setText(std::string(*line));
     return true;
 }
 

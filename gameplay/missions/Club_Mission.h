@@ -68,7 +68,7 @@ private:
     // enable its animator, the hack's end and the camera cut's end only play the state.
     enum class Panel { Show, Enable, Play };
     // Shows a line; `russian` empty for the lines that exist in English only. False, with the
-    // engine's line, when the panel or the text is missing.
+    // engine's line, when the panel is missing, or the text when a line is set.
     bool say(Panel how, std::string_view state, std::string_view english, std::optional<std::string_view> russian);
     bool goalTo(const engine::Vector3& localPosition);
     bool placeGirls(const engine::Vector3& at, float yaw);

@@ -336,3 +336,32 @@ TEST(Club_Mission, AMissingReferenceStopsTheRowAndKeepsTheStep) {
     g.enter("Player");
     EXPECT_EQ(g.club().tiv, 7);
 }
+
+// An unset label stops a row only where a line would be set on it: with a language that sets
+// none, the welcome still hides the answers, moves the goal and the step on; the hack's English
+// line is set in any language, so its end stops there (the laser stays).
+TEST(Club_Mission, AnUnsetLabelStopsOnlyWhereALineIsSet) {
+    const std::string unset = "The field Txt of Club_Mission has not been assigned (object Mission)";
+    struct Row {
+        int lang;
+        int stepAfterYes;
+        Lines errorsAfterYes;
+    };
+    const std::vector<Row> rows = {{0, 0, {unset}}, {1, 0, {unset}}, {2, 1, {}}};
+    for (const Row& r : rows) {
+        ClubGame g(0, r.lang);
+        g.club().Txt = nullptr;
+        g.object("Canvas/YesNo")->setActive(true);
+        g.club().Dialog_Yes();
+        EXPECT_EQ(g.club().tiv, r.stepAfterYes) << "lang " << r.lang;
+        EXPECT_EQ(g.object("Canvas/YesNo")->activeSelf(), r.stepAfterYes == 0) << "lang " << r.lang;
+        EXPECT_EQ(g.errors(), r.errorsAfterYes) << "lang " << r.lang;
+
+        g.club().tiv = 10;
+        g.club().currntTime = 100.0f;
+        g.club().bul_false();
+        g.frame();
+        EXPECT_TRUE(g.object("Laser")->activeSelf()) << "lang " << r.lang;
+        EXPECT_EQ(g.errors().back(), unset) << "lang " << r.lang;
+    }
+}
