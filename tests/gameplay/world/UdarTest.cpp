@@ -169,9 +169,10 @@ TEST(Udar, EachModeReactsToEachTagAsItsRowSays) {
     for (const Row& r : rows) {
         const std::vector<std::pair<std::string, const Lines*>> tags = {
             {"Vehicle", &r.vehicle}, {"Bomb", &r.bomb}, {"Player", &r.player}, {"dambul", &r.onFoot}, {"Human", &none}};
-        for (const auto& [tag, expected] : tags) {
+        for (const auto& entry : tags) {
+            const std::string& tag = entry.first;
             PropGame g(r.mode);
-            EXPECT_EQ(g.changesOf([&] { g.hit(tag); }), sorted(*expected)) << "mode " << r.mode << ", " << tag;
+            EXPECT_EQ(g.changesOf([&] { g.hit(tag); }), sorted(*entry.second)) << "mode " << r.mode << ", " << tag;
             EXPECT_TRUE(g.errors().empty()) << "mode " << r.mode << ", " << tag;
         }
     }
