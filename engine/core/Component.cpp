@@ -52,6 +52,12 @@ void Component::reportMissingPart(std::string_view field, std::string_view part)
                           object_->name());
 }
 
+bool Component::needShown(const Handle<SceneObject>& object, std::string_view field, bool shown) const {
+    SceneObject* o = need(object, field);
+    if (o) o->setActive(shown);
+    return o != nullptr;
+}
+
 void Component::reportMissingPart(std::string_view field, std::type_index part) const {
     const ClassInfo* info = ClassRegistry::find(part);
     reportMissingPart(field, info ? std::string_view(info->name) : std::string_view("component it needs"));

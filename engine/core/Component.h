@@ -87,6 +87,9 @@ public:
     // "The object in field FIELD of CLASS has no PART (object PATH)", or "The object of CLASS ..."
     // for its own object. need() and needPart() write the same shape.
     void reportMissingPart(std::string_view field, std::string_view part) const;
+    // Shows or hides the object a reference names, at its point of use: false, with the engine's
+    // line for a missing reference, when it is not there.
+    bool needShown(const Handle<SceneObject>& object, std::string_view field, bool shown = true) const;
     // The line for a reference that the scene left unset, for references that are not handles.
     void reportUnassigned(std::string_view field) const { reportMissing(field, false); }
 

@@ -65,7 +65,7 @@ void EgyptMissions::onTriggerEnter(engine::Collider& other) {
 bool EgyptMissions::runStep(int step) {
     switch (step) {
         case 0:
-            if (!show(REF(TimeLineDialog)) || !setVolume(REF(Music), 0.099f)) return false;
+            if (!needShown(REF(TimeLineDialog)) || !setVolume(REF(Music), 0.099f)) return false;
             invoke("MusicVol", 11.0);
             return true;
         case 4: return switchMusic(REF(Action_Music2), true) && switchMusic(REF(Music), false);
@@ -73,29 +73,29 @@ bool EgyptMissions::runStep(int step) {
             return switchMusic(REF(Action_Music2), false) && setVolume(REF(Music), 0.14f) &&
                    switchMusic(REF(Music), true);
         case 6:
-        case 7: return show(REF(ItemButton));
+        case 7: return needShown(REF(ItemButton));
         case 10:
             runtime().time().setTimeScale(0.0f);
-            return show(REF(TutorHorse));
-        case 11: return show(REF(TimeLine_Nature_Dialog));
+            return needShown(REF(TutorHorse));
+        case 11: return needShown(REF(TimeLine_Nature_Dialog));
         case 19: FogBul = true; return true;
         case 20: {
             if (!switchMusic(REF(Action_Music2), true)) return false;
             Action_Music2->play();
-            if (!switchMusic(REF(Music), false) || !show(REF(TimeLine_Nature_Monstor))) return false;
+            if (!switchMusic(REF(Music), false) || !needShown(REF(TimeLine_Nature_Monstor))) return false;
             if (!Horse) {
                 reportUnassigned("Horse");
                 return false;
             }
             Horse->raise(runtime());
-            return show(REF(HorseTev), false) && shoulderOffset({0.5f, 0.0f, 0.0f});
+            return needShown(REF(HorseTev), false) && shoulderOffset({0.5f, 0.0f, 0.0f});
         }
         case 23: {
             engine::BoxCollider* trigger = box();
             if (!trigger) return false;
             trigger->setEnabled(false);
             WaypointHud::hideMarker(runtime(), 0);
-            return show(REF(TimeLine_Green_BigMonstor));
+            return needShown(REF(TimeLine_Green_BigMonstor));
         }
         case 24:
             runtime().prefs().setInt("LoadingScene", 2);
@@ -103,7 +103,7 @@ bool EgyptMissions::runStep(int step) {
             WaypointHud::showMarker(runtime(), 0);
             return true;
         case 25:
-            if (!show(REF(TimeLine_Horse_Flye))) return false;
+            if (!needShown(REF(TimeLine_Horse_Flye))) return false;
             WaypointHud::showMarker(runtime(), 0);
             return true;
         case 27:
@@ -115,7 +115,7 @@ bool EgyptMissions::runStep(int step) {
             storeCheckpoint(5);
             return true;
         case 29: {
-            if (!show(REF(TimeLine_Pirate)) || !switchMusic(REF(Nature_Music), false) ||
+            if (!needShown(REF(TimeLine_Pirate)) || !switchMusic(REF(Nature_Music), false) ||
                 !switchMusic(REF(Action_Music), true))
                 return false;
             engine::SceneObject* light = need(REF(DirectionLight));
@@ -138,7 +138,7 @@ void EgyptMissions::start() {
     WaypointHud::hideMarker(runtime(), 1);
     GameSave = runtime().prefs().getInt("GameSaves", 0);
     if (GameSave == 0) {
-        show(REF(TimeLine_START));
+        needShown(REF(TimeLine_START));
         return;
     }
     restore(GameSave);
@@ -181,11 +181,11 @@ bool EgyptMissions::restore(int checkpoint) {
         engine::SceneObject* horse = need(FlyHores, "FlyHores");
         if (!horse) return false;
         horse->transform().setPosition({-301.98f, 26.5499f, 53.7099f});
-        if (!show(REF(Boat)) || !setVolume(REF(Nature_Music), 0.2f) || !switchMusic(REF(Nature_Music), true))
+        if (!needShown(REF(Boat)) || !setVolume(REF(Nature_Music), 0.2f) || !switchMusic(REF(Nature_Music), true))
             return false;
     }
 
-    if (!show(REF(TimeLine_START), false) || !switchMusic(REF(Music), false) || !show(REF(CinemCam_forSaveTrans)))
+    if (!needShown(REF(TimeLine_START), false) || !switchMusic(REF(Music), false) || !needShown(REF(CinemCam_forSaveTrans)))
         return false;
     invoke("CinemTrans1", 1.0);
     return true;
@@ -242,25 +242,25 @@ void EgyptMissions::GreenMonster_Door_Open_Func() {
 }
 
 void EgyptMissions::TimeLine_CobraFunc() {
-    if (!show(REF(TimeLine_Cobra))) return;
+    if (!needShown(REF(TimeLine_Cobra))) return;
     if (!openWings(REF(NavDoor_1)) || !openWings(REF(NavDoor_2))) return;
     if (!switchMusic(REF(Action_Music), false) || !setVolume(REF(Action_Music2), 0.2f) ||
         !switchMusic(REF(Action_Music2), true))
         return;
     moveTrigger({88.318f, 5.655f, 17.80999f});
     hamar = 30;
-    show(REF(TutorDoor));
+    needShown(REF(TutorDoor));
 }
 
 // ---- bound operations -------------------------------------------------------------------------
 
 void EgyptMissions::ItemsTrue() {
     if (itemTiv == 0) {
-        if (!show(REF(Item1))) return;
+        if (!needShown(REF(Item1))) return;
         itemTiv = 1;
         moveTrigger({-25.799f, 2.10999f, 52.8199f});
     } else if (itemTiv == 1) {
-        if (!show(REF(TimeLineDoor)) || !show(REF(ItemInfo), false) || !show(REF(Item2))) return;
+        if (!needShown(REF(TimeLineDoor)) || !needShown(REF(ItemInfo), false) || !needShown(REF(Item2))) return;
         GameSave = 1;
         itemTiv = 2;
         runtime().prefs().setInt("GameSaves", 1);
@@ -302,7 +302,7 @@ void EgyptMissions::MainMenu() {
 // ---- delayed calls ----------------------------------------------------------------------------
 
 void EgyptMissions::MusicVol() { setVolume(REF(Music), 0.365f); }
-void EgyptMissions::CinemTrans1() { show(REF(CinemCam_forSaveTrans), false); }
+void EgyptMissions::CinemTrans1() { needShown(REF(CinemCam_forSaveTrans), false); }
 void EgyptMissions::HealthFalse() { healthpickup::arm(*this, REF(Health)); }
 void EgyptMissions::LoadScenes() { runtime().scenes().loadScene(4); }
 
@@ -332,7 +332,7 @@ bool EgyptMissions::resizeBox(const Vector3& size) {
 
 // The loading panel shows at once; the exit itself runs 1.5 s later.
 bool EgyptMissions::armExit(const char* exit) {
-    if (!show(REF(LoadScene))) return false;
+    if (!needShown(REF(LoadScene))) return false;
     invoke(exit, 1.5);
     return true;
 }
@@ -351,12 +351,6 @@ bool EgyptMissions::switchMusic(const engine::Handle<engine::AudioSource>& sourc
     engine::AudioSource* s = need(source, field);
     if (s) s->object().setActive(on);
     return s != nullptr;
-}
-
-bool EgyptMissions::show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown) {
-    engine::SceneObject* o = need(object, field);
-    if (o) o->setActive(shown);
-    return o != nullptr;
 }
 
 bool EgyptMissions::hasWings(const engine::SceneObject& door, const char* field) const {

@@ -116,7 +116,6 @@ private:
     bool armExit(const char* exit);
     bool setVolume(const engine::Handle<engine::AudioSource>& source, const char* field, float volume);
     bool switchMusic(const engine::Handle<engine::AudioSource>& source, const char* field, bool on);
-    bool show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown = true);
     bool openWings(const engine::Handle<engine::SceneObject>& door, const char* field);
     // A door's two wings are its first two children; false with the missing-part line without them.
     bool hasWings(const engine::SceneObject& door, const char* field) const;

@@ -18,13 +18,6 @@ constexpr int kStartZone = 0;
 constexpr int kFinishTrigger = 1;
 }  // namespace
 
-bool Racing_Mission::show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown) {
-    engine::SceneObject* o = need(object, field);
-    if (!o) return false;
-    o->setActive(shown);
-    return true;
-}
-
 void Racing_Mission::onTriggerEnter(engine::Collider& other) {
     engine::SceneObject& entrant = other.object();
     if (entrant.compareTag("Player")) My_Car_Trans = &entrant;
@@ -48,16 +41,16 @@ void Racing_Mission::onTriggerEnter(engine::Collider& other) {
 void Racing_Mission::Racing_Start_Invoke() {
     NEED(transition, Mut_Bacacum);
     transition->play("Mtecucich 0");
-    if (!show(Ai_Controller, "Ai_Controller", false)) return;
+    if (!needShown(Ai_Controller, "Ai_Controller", false)) return;
     invoke("Start_Tver", kTransitionSeconds);
 }
 
 void Racing_Mission::Start_Tver() {
     NEED(countdown, Start_Number_Anim);
     countdown->play("Tver");
-    if (!show(Arrow, "Arrow", true)) return;
-    if (!show(Smoke_Effect, "Smoke_Effect", true)) return;
-    if (!show(Car_Other_Player, "Car_Other_Player", true)) return;
+    if (!needShown(Arrow, "Arrow", true)) return;
+    if (!needShown(Smoke_Effect, "Smoke_Effect", true)) return;
+    if (!needShown(Car_Other_Player, "Car_Other_Player", true)) return;
     NEED(car, My_Car_Trans);
     car->transform().setPositionAndRotation(kStartLine, engine::Quaternion::euler({0.0f, kStartYaw, 0.0f}));
     invoke("Start_Racing", kCountdownSeconds);
@@ -92,15 +85,15 @@ void Racing_Mission::Finish_invoke() {
 }
 
 void Racing_Mission::Finish() {
-    if (!show(Car_Other_Player, "Car_Other_Player", false)) return;
+    if (!needShown(Car_Other_Player, "Car_Other_Player", false)) return;
     NEED(countdown, Start_Number_Anim);
     countdown->object().setActive(false);
     NEED(button, Start_Button);
     button->object().setActive(false);
-    if (!show(Ai_Controller, "Ai_Controller", true)) return;
-    if (!show(Smoke_Effect, "Smoke_Effect", false)) return;
-    if (!show(Mission_Completed_Racing, "Mission_Completed_Racing", true)) return;
-    show(Arrow, "Arrow", false);
+    if (!needShown(Ai_Controller, "Ai_Controller", true)) return;
+    if (!needShown(Smoke_Effect, "Smoke_Effect", false)) return;
+    if (!needShown(Mission_Completed_Racing, "Mission_Completed_Racing", true)) return;
+    needShown(Arrow, "Arrow", false);
 }
 
 ENGINE_CLASS(Racing_Mission) {

@@ -43,5 +43,4 @@ public:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    bool show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown);
 };

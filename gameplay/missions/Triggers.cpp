@@ -38,24 +38,24 @@ void Triggers::onTriggerExit(engine::Collider& other) {
 }
 
 void Triggers::showButton(bool shown) {
-    if (tiv == 0) show(REF(open_but), shown);
-    else if (tiv == 1) show(REF(Key_but), shown);
+    if (tiv == 0) needShown(REF(open_but), shown);
+    else if (tiv == 1) needShown(REF(Key_but), shown);
 }
 
 // ---- the windows ------------------------------------------------------------------------------
 
 void Triggers::window_open() {
     if (shared(runtime()).Banali_tiv == 0) {
-        if (!show(REF(No_Key))) return;
+        if (!needShown(REF(No_Key))) return;
         invoke("Key_Text_false", 3.0);
         invoke("HorQnel", 3.0);
         return;
     }
     if (!openWindow(REF(window)) || !openWindow(REF(window2))) return;
-    if (!show(REF(open_but), false)) return;
+    if (!needShown(REF(open_but), false)) return;
     NEED(music, Music1);
     music->play("Music_minusPlus");
-    if (!show(REF(Music2))) return;
+    if (!needShown(REF(Music2))) return;
     invoke("Zone_true", 2.0);
 }
 
@@ -78,7 +78,7 @@ bool Triggers::openWindow(const engine::Handle<engine::SceneObject>& w, const ch
     return animator != nullptr;
 }
 
-void Triggers::Key_Text_false() { show(REF(No_Key), false); }
+void Triggers::Key_Text_false() { needShown(REF(No_Key), false); }
 
 void Triggers::HorQnel() {
     NEED(father, Her);
@@ -86,7 +86,7 @@ void Triggers::HorQnel() {
     shared(runtime()).Key_tiv = 1;
 }
 
-void Triggers::Zone_true() { show(REF(Window_Zone)); }
+void Triggers::Zone_true() { needShown(REF(Window_Zone)); }
 
 // ---- the key ----------------------------------------------------------------------------------
 
@@ -96,7 +96,7 @@ void Triggers::Key_func() {
         CamLose();
         return;
     }
-    if (!show(REF(Key_Object), false) || !show(REF(KeyCamEffect)) || !show(REF(KeyUI)) || !show(REF(Key_but), false))
+    if (!needShown(REF(Key_Object), false) || !needShown(REF(KeyCamEffect)) || !needShown(REF(KeyUI)) || !needShown(REF(Key_but), false))
         return;
     s.Banali_tiv = 1;
     if (auto* trigger = needPart<engine::BoxCollider>(object())) trigger->setEnabled(false);
@@ -106,20 +106,20 @@ void Triggers::Key_func() {
 void Triggers::CamLose() {
     NEED(loseCam, Cam_rotate);
     loseCam->object().setActive(true);
-    if (!show(REF(StartCam))) return;
+    if (!needShown(REF(StartCam))) return;
     loseCam->play("LoseCam");
     NEED(effect, Cam_Lose_effect);
     effect->play("LoseEffect");
-    if (!show(REF(MainCam), false)) return;
+    if (!needShown(REF(MainCam), false)) return;
     runtime().time().setTimeScale(0.5f);
-    if (!show(REF(No_Key)) || !show(REF(Key_but), false)) return;
+    if (!needShown(REF(No_Key)) || !needShown(REF(Key_but), false)) return;
     auto* sound = needPart<engine::AudioSource>(*No_Key.get(), "No_Key");
     if (!sound) return;
     sound->setEnabled(false);
     auto* text = needPart<engine::Text>(*No_Key.get(), "No_Key");
     if (!text) return;
     if (auto line = language::englishFirst(tivLang, "You got caught!", "Попался!")) text->setText(std::string(*line));
-    if (!show(REF(Bg_Audio), false) || !show(REF(UI), false) || !show(REF(HudSystem), false)) return;
+    if (!needShown(REF(Bg_Audio), false) || !needShown(REF(UI), false) || !needShown(REF(HudSystem), false)) return;
     invoke("BlackBacground", 1.7);
 }
 
@@ -137,12 +137,6 @@ void Triggers::LoseRestart() {
 void Triggers::Skip() {
     NEED(director, TimeLine);
     director->setTime(kSkipTo);
-}
-
-bool Triggers::show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown) {
-    engine::SceneObject* o = need(object, field);
-    if (o) o->setActive(shown);
-    return o != nullptr;
 }
 
 ENGINE_CLASS(Triggers) {

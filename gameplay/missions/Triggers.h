@@ -70,5 +70,4 @@ protected:
 private:
     void showButton(bool shown);
     bool openWindow(const engine::Handle<engine::SceneObject>& w, const char* field);
-    bool show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown = true);
 };

@@ -84,14 +84,14 @@ void XrayMission::New_Peples() {
     if (people < kPerDay - 1) invoke(kShowNext[static_cast<std::size_t>(people)], kNextPersonAfter);
 }
 
-void XrayMission::RengenTrue() { show(REF(Rengen)); }
+void XrayMission::RengenTrue() { needShown(REF(Rengen)); }
 
 void XrayMission::DoorMinus() { playOn(REF(DoorPeople), "Door Minus"); }
 
-void XrayMission::People2True() { show(REF(People2)); }
-void XrayMission::People3True() { show(REF(People3)); }
-void XrayMission::People4True() { show(REF(People4)); }
-void XrayMission::People5True() { show(REF(People5)); }
+void XrayMission::People2True() { needShown(REF(People2)); }
+void XrayMission::People3True() { needShown(REF(People3)); }
+void XrayMission::People4True() { needShown(REF(People4)); }
+void XrayMission::People5True() { needShown(REF(People5)); }
 
 // The zone button armed, and the person's plea for 4 s. A board without slots shows no plea.
 void XrayMission::SelectZone_Button() {
@@ -128,7 +128,7 @@ void XrayMission::QuarantineZoneRight() { sendToZone(kRightPay, "KA_Walk03_Start
 // The zone alone decides the pay; once the day's five are done a choice still pays, and the
 // counter stays at "5/5" until sleep.
 void XrayMission::sendToZone(int pay, const char* walk) {
-    if (!show(REF(Rengen), false) || !arm(REF(SelectZone), false)) return;
+    if (!needShown(REF(Rengen), false) || !arm(REF(SelectZone), false)) return;
     if (MoneyManager* wallet = runtime().findObjectOfType<MoneyManager>()) wallet->AddMoney(pay);
     if (people < 0 || people >= kPerDay) return;
     const Person& p = kPeople[static_cast<std::size_t>(people)];
@@ -151,11 +151,11 @@ void XrayMission::onTriggerEnter(engine::Collider& other) {
         runtime().prefs().setInt("LoadingScene", 1);
         runtime().scenes().loadScene(kExitScene);
     }
-    if (SleepButtonBool) show(REF(SleepButton));
+    if (SleepButtonBool) needShown(REF(SleepButton));
 }
 
 void XrayMission::onTriggerExit(engine::Collider& other) {
-    if (other.object().compareTag("Animal") && SleepButtonBool) show(REF(SleepButton), false);
+    if (other.object().compareTag("Animal") && SleepButtonBool) needShown(REF(SleepButton), false);
 }
 
 // Sleep ends the day only once its five are done. The button is left as it was (sleep clears the
@@ -166,10 +166,10 @@ void XrayMission::Sleep() {
     people = 0;
     NEED(counter, PeopleText);
     counter->setText("0/" + engine::format::integer(kPerDay));
-    if (!show(REF(Zenq)) || !show(REF(Zombies)) || !show(REF(XrayPistole), false)) return;
+    if (!needShown(REF(Zenq)) || !needShown(REF(Zombies)) || !needShown(REF(XrayPistole), false)) return;
     if (XrayZnak.get()) XrayZnak->setActive(false);
     transform().setPosition(kNightSpot);
-    if (!marker0Shown() || !show(REF(Hellic))) return;
+    if (!marker0Shown() || !needShown(REF(Hellic))) return;
     const bool lateDay = TivLoadScene == kLateDay;
     auto day = language::russianFirst(tivLang, lateDay ? "Day 4" : "Day 2", lateDay ? "День 4" : "День 2");
     if (!day) return;
@@ -191,7 +191,7 @@ void XrayMission::ScanerZoom_Minus() {
 
 void XrayMission::ChangeMission_Pos() { transform().setPosition(kMissionSpot); }
 
-void XrayMission::HelicTrue() { show(REF(Hellic)); }
+void XrayMission::HelicTrue() { needShown(REF(Hellic)); }
 
 // ---- helpers ----------------------------------------------------------------------------------
 
@@ -206,12 +206,6 @@ bool XrayMission::arm(const engine::Handle<engine::SceneObject>& button, const c
     if (!outline) return false;
     outline->setEnabled(armed);
     return true;
-}
-
-bool XrayMission::show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown) {
-    engine::SceneObject* o = need(object, field);
-    if (o) o->setActive(shown);
-    return o != nullptr;
 }
 
 bool XrayMission::playOn(const engine::Handle<engine::SceneObject>& object, const char* field, const char* state) {

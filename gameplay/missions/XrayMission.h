@@ -83,7 +83,6 @@ protected:
 private:
     void sendToZone(int pay, const char* walk);
     bool arm(const engine::Handle<engine::SceneObject>& button, const char* field, bool armed);
-    bool show(const engine::Handle<engine::SceneObject>& object, const char* field, bool shown = true);
     bool playOn(const engine::Handle<engine::SceneObject>& object, const char* field, const char* state);
     bool marker0Shown();
     engine::SceneObject* slot0();

@@ -160,6 +160,21 @@ TEST(Lifecycle, HandleSlotReuseDoesNotRevive) {
     EXPECT_NE(old.get(), &second);
 }
 
+// needShown shows or hides what a reference names, and says so when there is nothing there.
+TEST(Lifecycle, NeedShownActsOnlyOnAReferenceThatIsThere) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    Probe& p = liveProbe(rt, "a");
+    EXPECT_FALSE(p.needShown(p.other, "other"));
+    SceneObject& panel = rt.createObject("panel");
+    p.other = Handle<SceneObject>(&panel);
+    EXPECT_TRUE(p.needShown(p.other, "other", false));
+    EXPECT_FALSE(panel.activeSelf());
+    EXPECT_TRUE(p.needShown(p.other, "other"));
+    EXPECT_TRUE(panel.activeSelf());
+    EXPECT_EQ(capture.lines(LogLevel::Error), (Lines{"The field other of Probe has not been assigned (object a)"}));
+}
+
 TEST(Lifecycle, NeedLogsTheFieldAndObjectOfAnUnsetReference) {
     Runtime rt;
     LogCapture capture(rt.log());
