@@ -12,34 +12,19 @@
 #include "engine/scene/SceneManager.h"
 #include "support/CountingAllocator.h"
 #include "support/PeerTimer.h"
+#include "tests/bike/BikeObjects.h"
 
 namespace {
 
 constexpr float kStep = 0.02f;  // one frame is one physics step
 
-constexpr const char* kScene = R"({"objects": [
-  {"name": "Ground", "components": [{"type": "BoxCollider", "center": [0, -0.5, 0], "size": [400, 1, 400]}]},
-  {"name": "Bike", "position": [0, -0.1, -150], "components": [
-    {"type": "Rigidbody", "mass": 200, "constraints": "FreezeRotation"},
-    {"type": "CapsuleCollider", "center": [0, 0.8, 0], "radius": 0.3, "height": 1.6, "direction": 2},
-    {"type": "AudioSource", "loop": true},
-    {"type": "TorvenixController", "bikeInput": {"Accelerate": "W", "SteeringLeft": "A"},
-     "bikeSettings": {"maxSpeed": 10},
-     "bikeReferences": {"Rotator": "Bike/Rotator", "WheelieTransform": "Bike/Rotator/Wheelie",
-       "LeanTransform": "Bike/Rotator/Wheelie/Lean", "FrontWheelParent": "Bike/Rotator/Wheelie/Lean/FrontMount",
-       "RearWheelParent": "Bike/Rotator/Wheelie/Lean/RearMount",
-       "FrontWheel": "Bike/Rotator/Wheelie/Lean/FrontMount/FrontWheel",
-       "RearWheel": "Bike/Rotator/Wheelie/Lean/RearMount/RearWheel",
-       "BikeSteering": "Bike/Rotator/Wheelie/Lean/Steering", "BikeRb": "Bike", "collider": "Bike"},
-     "bikeAudio": {"engineSound": "Bike", "gearShiftSound": "Bike/Rotator/Shift", "SkidSound": "Bike/Rotator/Skid"}}],
-   "children": [{"name": "Rotator", "children": [
-     {"name": "Shift", "components": [{"type": "AudioSource", "playOnAwake": false}]},
-     {"name": "Skid", "components": [{"type": "AudioSource", "loop": true}]},
-     {"name": "Wheelie", "position": [0, 0, -0.7], "children": [
-       {"name": "Lean", "position": [0, 0, 0.7], "children": [
-         {"name": "FrontMount", "position": [0, 0.5, 0.7], "children": [{"name": "FrontWheel"}]},
-         {"name": "RearMount", "position": [0, 0.5, -0.7], "children": [{"name": "RearWheel"}]},
-         {"name": "Steering", "position": [0, 0.9, 0.6]}]}]}]}]}]})";
+// The bike of the bike's tests, on their ground, rolling from the far side towards the middle.
+std::string rideScene() {
+    return "{\"objects\": [" + biketest::groundObject() + ", " +
+           biketest::bikeObject(R"(, "bikeInput": {"Accelerate": "W", "SteeringLeft": "A"}, "bikeSettings": {"maxSpeed": 10})",
+                                "[0, -0.1, -150]") +
+           "]}";
+}
 
 // Bullet's raycast vehicle: a 200 kg chassis kept upright, two wheels 1.4 m apart, on a ground box.
 struct BulletBike {
@@ -90,7 +75,7 @@ struct BulletBike {
 static void BM_BikeRideStep(benchmark::State& state) {
     engine::Runtime rt;
     rt.time().setFixedDeltaTime(kStep);
-    rt.content().addScene("Bike", kScene);
+    rt.content().addScene("Bike", rideScene());
     rt.scenes().loadScene(0);
     rt.scenes().processRequests();
     rt.advance(kStep);

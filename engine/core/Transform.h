@@ -78,6 +78,8 @@ public:
     void unwatch(bool parentsAlive = true);
     bool watched() const { return watchers_ > 0; }
     bool watchedBelow() const { return watchedBelow_ > 0; }  // this or a descendant is watched
+    // Exactly `count` watchers follow this transform, and none follows a descendant.
+    bool watchedOnlyHereBy(std::uint32_t count) const { return watchers_ == count && watchedBelow_ == count; }
     void clearMoved() { moved_ = false; }
 
 private:

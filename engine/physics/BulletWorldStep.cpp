@@ -237,14 +237,29 @@ void BulletWorld::writeBack() {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
         Rigidbody* r = b.body.get();
         if (!r || !b.inWorld) continue;
+        Transform& t = r->transform();
+        const std::size_t movedBefore = moved_.size();
         if (!b.kinematic) {
             btTransform pose = b.rb->getCenterOfMassTransform() * b.offset.inverse();
-            r->transform().setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()).normalized());
+            t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()).normalized());
             r->velocity_ = fromBt(b.rb->getLinearVelocity());
             r->angularVelocity_ = clampLength(fromBt(b.rb->getAngularVelocity()), nonNegative(r->maxAngularVelocity_));
         } else if (b.movedByTarget) {
-            r->transform().setPositionAndRotation(b.targetPosition, b.targetRotation);
+            t.setPositionAndRotation(b.targetPosition, b.targetRotation);
+        } else {
+            continue;
         }
+        // A move that only this body and its own parts follow is one the world has just made: the next
+        // push need not look at it. Anything else on or below the object (triggers riding on it,
+        // parts on child objects, other bodies) keeps it reported.
+        if (moved_.size() != movedBefore + 1 || moved_.back().get() != &t || !b.triggers.empty()) continue;
+        std::uint32_t followers = 1;
+        for (int s : b.solids)
+            if (Collider* c = colliders_[static_cast<std::size_t>(s)]->collider.get(); c && &c->object() == &r->object())
+                ++followers;
+        if (!t.watchedOnlyHereBy(followers)) continue;
+        t.clearMoved();
+        moved_.pop_back();
     }
     for (int slot : bodyOrder_) {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
