@@ -277,24 +277,39 @@ void BulletWorld::writeBack() {
 // The touching pairs after a step, from Bullet's manifolds: each manifold's run of points between the
 // same two colliders is one span; the spans (not the points) are sorted by their pair.
 void BulletWorld::gatherContacts() {
-    auto colliderAt = [this](const btCollisionObject* o, int index) -> int {
+    // What a manifold's side stands for: one collider, or a body whose points name their part.
+    struct Side {
+        int collider = -1;
+        const std::vector<int>* parts = nullptr;
+        int at(int index) const {
+            if (collider >= 0 || !parts) return collider;
+            if (index < 0 || static_cast<std::size_t>(index) >= parts->size()) return -1;
+            return (*parts)[static_cast<std::size_t>(index)];
+        }
+    };
+    auto sideOf = [this](const btCollisionObject* o) {
+        Side side;
         auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
-        if (!info) return -1;
-        if (info->collider >= 0) return info->collider;
-        if (info->body < 0) return -1;
-        const BodyEntry* b = bodies_[static_cast<std::size_t>(info->body)].get();
-        if (!b || index < 0 || static_cast<std::size_t>(index) >= b->children.size()) return -1;
-        return b->children[static_cast<std::size_t>(index)];
+        if (!info) return side;
+        if (info->collider >= 0) side.collider = info->collider;
+        else if (info->body >= 0)
+            if (const BodyEntry* b = bodies_[static_cast<std::size_t>(info->body)].get()) side.parts = &b->children;
+        return side;
     };
     spans_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
         int n = pm->getNumContacts();
+        if (n == 0) continue;
+        const Side s0 = sideOf(pm->getBody0());
+        const Side s1 = sideOf(pm->getBody1());
+        if (s0.collider < 0 && !s0.parts) continue;
+        if (s1.collider < 0 && !s1.parts) continue;
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = pm->getContactPoint(j);
-            int c0 = colliderAt(pm->getBody0(), pt.m_index0);
-            int c1 = colliderAt(pm->getBody1(), pt.m_index1);
+            int c0 = s0.at(pt.m_index0);
+            int c1 = s1.at(pt.m_index1);
             if (c0 < 0 || c1 < 0 || c0 == c1) continue;
             bool flip = c0 > c1;
             std::uint64_t key = (static_cast<std::uint64_t>(flip ? c1 : c0) << 32) | static_cast<std::uint32_t>(flip ? c0 : c1);
