@@ -53,6 +53,9 @@ public:
     // Whether the runtime calls this component's hook (a ComponentHook): false when its class keeps the
     // empty default.
     bool takesHook(std::uint8_t hook) const { return (hooks_ & hook) != 0; }
+    // A mark an engine system gives its own components (0: none), so it can find them among an object's
+    // components without a cast; each system keeps its own values.
+    std::uint8_t systemMark() const { return systemMark_; }
     std::string className() const;
 
     // Delayed calls of this component's registered operations, in scaled game time.
@@ -94,6 +97,8 @@ public:
     void reportUnassigned(std::string_view field) const { reportMissing(field, false); }
 
 protected:
+    explicit Component(std::uint8_t systemMark) : systemMark_(systemMark) {}
+
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -132,6 +137,7 @@ private:
     bool started_ = false;
     bool destroyed_ = false;
     std::uint8_t hooks_ = kAllHooks;  // those of its class that it may need called
+    std::uint8_t systemMark_ = 0;
     // The scheduler's bookkeeping: the first of this component's delayed calls, and its sequences.
     std::uint32_t firstCall_ = UINT32_MAX;
     std::uint32_t sequences_ = 0;

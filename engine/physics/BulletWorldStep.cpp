@@ -74,9 +74,13 @@ void BulletWorld::pushTransforms() {
 
 void BulletWorld::queueEntriesOf(const Transform& t) {
     for (const auto& comp : t.object().components()) {
-        if (auto* r = dynamic_cast<Rigidbody*>(comp.get()); r && r->slot_ >= 0) {
-            bodyQueue_.push_back(r->slot_);
-        } else if (auto* c = dynamic_cast<Collider*>(comp.get()); c && c->slot_ >= 0) {
+        const std::uint8_t mark = comp->systemMark();
+        if (mark == Rigidbody::kSystemMark) {
+            if (auto* r = static_cast<Rigidbody*>(comp.get()); r->slot_ >= 0) bodyQueue_.push_back(r->slot_);
+            continue;
+        }
+        if (mark != Collider::kSystemMark) continue;
+        if (auto* c = static_cast<Collider*>(comp.get()); c->slot_ >= 0) {
             const ColliderEntry& e = *colliders_[static_cast<std::size_t>(c->slot_)];
             if (e.object) colliderQueue_.push_back(c->slot_);
             else if (e.body >= 0) bodyQueue_.push_back(e.body);  // a part of a body, maybe moved within it

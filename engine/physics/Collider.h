@@ -20,6 +20,8 @@ class PhysicsMaterial;
 class Collider : public Component {
 public:
     static void describe(ClassBuilder<Collider>& c);
+    static constexpr std::uint8_t kSystemMark = 2;  // the physics world's mark of colliders
+    Collider() : Component(kSystemMark) {}
     ~Collider() override;
 
     bool isTrigger() const { return isTrigger_; }

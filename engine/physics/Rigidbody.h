@@ -49,6 +49,8 @@ struct EnumNames<CollisionDetectionMode> {
 class Rigidbody : public Component {
 public:
     static void describe(ClassBuilder<Rigidbody>& c);
+    static constexpr std::uint8_t kSystemMark = 1;  // the physics world's mark of rigidbodies
+    Rigidbody() : Component(kSystemMark) {}
     ~Rigidbody() override;
 
     float mass() const { return mass_; }
