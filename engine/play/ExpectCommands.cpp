@@ -236,8 +236,9 @@ std::vector<PlayCommand> expectCommands() {
                        std::string wanted = w[2] + " " + w[3];
                        for (std::size_t i = 4; i < w.size(); ++i) {
                            bool mode = w[i] == "full" || w[i] == "windowed";
-                           shown += " " + (mode ? std::string(d.fullScreen() ? "full" : "windowed")
-                                                : std::to_string(d.refreshRate()));
+                           shown += ' ';
+                           shown += mode ? std::string(d.fullScreen() ? "full" : "windowed")
+                                         : std::to_string(d.refreshRate());
                            wanted += " " + w[i];
                        }
                        return shown == wanted ? PlayFailure() : found(shown);

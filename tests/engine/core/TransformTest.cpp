@@ -67,7 +67,7 @@ TEST(Transform, WorldPoseFollowsEveryChangeAbove) {
     Runtime rt;
     std::vector<Transform*> chain;
     for (int i = 0; i < 5; ++i) {
-        Transform& t = rt.createObject("n" + std::to_string(i)).transform();
+        Transform& t = rt.createObject(std::string("n") + std::to_string(i)).transform();
         if (!chain.empty()) t.setParent(chain.back(), false);
         t.setLocalPosition({1, 0, 0});
         t.setLocalRotation(Quaternion::euler(0, 90, 0));

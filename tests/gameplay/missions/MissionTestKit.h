@@ -56,7 +56,11 @@ inline std::string num(float x) {
     std::snprintf(b, sizeof b, "%.3f", static_cast<double>(x));
     return std::string(b) == "-0.000" ? "0.000" : b;
 }
-inline std::string at(const engine::Vector3& v) { return "(" + num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")"; }
+inline std::string at(const engine::Vector3& v) {
+    std::string s = "(";
+    s += num(v.x) + ", " + num(v.y) + ", " + num(v.z) + ")";
+    return s;
+}
 
 // One move of a scripted test and the keys it changes.
 struct Beat {
