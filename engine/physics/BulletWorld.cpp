@@ -107,7 +107,7 @@ int physicsMaskOf(int group) {
 
 BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime) {
     config_ = std::make_unique<btDefaultCollisionConfiguration>();
-    dispatcher_ = std::make_unique<btCollisionDispatcher>(config_.get());
+    dispatcher_ = makeTriggerDispatcher(config_.get());
     // Spheres against boxes (shots in zones) in closed form rather than by the general convex solver;
     // sphere-sphere and box-box already have theirs.
     auto sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();

@@ -43,6 +43,9 @@ enum PhysicsGroup : int {
 };
 int physicsMaskOf(int group);
 
+// A dispatcher that gives convex pairs with a trigger side an overlap test (no penetration depth).
+std::unique_ptr<btCollisionDispatcher> makeTriggerDispatcher(btCollisionConfiguration* config);
+
 // Set as the user pointer of every Bullet object: a standalone collider entry or a body entry.
 struct BulletObjectInfo {
     int collider = -1;

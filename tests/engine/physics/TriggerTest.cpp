@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/physics/ContactProbe.h"
 
 using namespace engine;
@@ -204,4 +207,66 @@ TEST(Triggers, ObjectsMadeInACallbackJoinAtTheNextStep) {
     EXPECT_EQ(s.take(), (Lines{"T enter B", "B enter T"}));
     s.step();
     EXPECT_EQ(s.take(), (Lines{"T enter New", "New enter T"}));
+}
+
+// At the boundary a pair is inside as soon as the shapes overlap and out as soon as they part, whatever
+// the two shapes are: a box zone against a ball, a capsule and a convex hull, and a capsule zone against
+// a ball, each moved to just touching (a millimetre in) and to just apart (a millimetre out).
+TEST(Triggers, EnterAndExitAtTheBoundaryOfEveryConvexPair) {
+    struct Case {
+        const char* what;
+        bool capsuleZone;
+        int mover;          // 0 ball (radius 0.25), 1 upright capsule (radius 0.25), 2 hull (a cube of side 0.5)
+        float touching;     // x of the mover where its surface meets the zone's
+    };
+    const Case cases[] = {
+        {"box zone, ball", false, 0, 1.25f},
+        {"box zone, capsule", false, 1, 1.25f},
+        {"box zone, hull", false, 2, 1.29f},  // a hull wears its 4 cm margin outside its points
+        {"capsule zone, ball", true, 0, 0.75f},
+        {"capsule zone, capsule", true, 1, 0.75f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsScene s;
+        SceneObject& zone = s.object("T", {0, 0, 0});
+        if (c.capsuleZone) {
+            auto* cap = zone.addComponent<CapsuleCollider>();
+            cap->setRadius(0.5f);
+            cap->setHeight(3.0f);
+            cap->setIsTrigger(true);
+        } else {
+            s.box(zone, {2, 2, 2}, true);
+        }
+        SceneObject& m = s.object("M", {5, 0, 0});
+        m.addComponent<Rigidbody>()->setUseGravity(false);
+        if (c.mover == 0) {
+            m.addComponent<SphereCollider>()->setRadius(0.25f);
+        } else if (c.mover == 1) {
+            auto* cap = m.addComponent<CapsuleCollider>();
+            cap->setRadius(0.25f);
+            cap->setHeight(1.0f);
+        } else {
+            auto* mc = m.addComponent<MeshCollider>();
+            std::vector<Vector3> corners;
+            for (int i = 0; i < 8; ++i)
+                corners.push_back({i & 1 ? 0.25f : -0.25f, i & 2 ? 0.25f : -0.25f, i & 4 ? 0.25f : -0.25f});
+            mc->setMesh(corners, {0, 1, 3});
+            mc->setConvex(true);
+        }
+        s.step();
+        s.take();
+        constexpr float mm = 0.001f;
+        m.transform().setPosition({c.touching + mm, 0, 0});
+        s.step();
+        EXPECT_TRUE(s.take().empty()) << "just apart is out";
+        m.transform().setPosition({c.touching - mm, 0, 0});
+        s.step();
+        EXPECT_EQ(s.take(), (Lines{"T enter M", "M enter T"})) << "just touching is in";
+        s.step(3);
+        EXPECT_TRUE(s.take().empty()) << "and stays in";
+        m.transform().setPosition({c.touching + mm, 0, 0});
+        s.step();
+        EXPECT_EQ(s.take(), (Lines{"T exit M", "M exit T"})) << "just apart again is out";
+    }
 }
