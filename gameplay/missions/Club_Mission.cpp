@@ -11,7 +11,6 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/render/TextMesh.h"
 #include "engine/runtime/Runtime.h"
-#include "gameplay/world/ShowNeeded.h"
 #include "engine/ui/Text.h"
 #include "packages/waypoint/WaypointHud.h"
 #include "shell/settings/LanguageText.h"
@@ -98,15 +97,15 @@ void Club_Mission::onTriggerEnter(engine::Collider& other) {
         if (!say(Panel::Show, kTalk, "Want to buy an entry ticket?", "Хотите купить входной билет?")) return;
         invoke("Dialog_Yes_No", kAnswerDelay);
     }
-    if (tiv == 1 && !world::showNeeded(*this, REF(Door_Button), true)) return;
-    if (tiv == 2 && !world::showNeeded(*this, REF(Robot_Button), true)) return;
+    if (tiv == 1 && !needShown(REF(Door_Button), true)) return;
+    if (tiv == 2 && !needShown(REF(Robot_Button), true)) return;
     if (tiv == 3) {
         if (!goalTo(kGoalHack)) return;
         tiv = 4;
     }
-    if (tiv == 4 && !world::showNeeded(*this, REF(Tokos_Button), true)) return;
+    if (tiv == 4 && !needShown(REF(Tokos_Button), true)) return;
     if (tiv == 5 && isPlayer(other)) {
-        if (!world::showNeeded(*this, REF(Money), false) || !world::showNeeded(*this, REF(Mission_Completed), true) || !world::showNeeded(*this, REF(Target), false)) return;
+        if (!needShown(REF(Money), false) || !needShown(REF(Mission_Completed), true) || !needShown(REF(Target), false)) return;
         WaypointHud::hideMarker(runtime(), 0);
         runtime().prefs().setInt("TivSave", 11);
         tiv = 11;
@@ -116,23 +115,23 @@ void Club_Mission::onTriggerEnter(engine::Collider& other) {
                  "Sam, there are dirty robots on the sides of the building, go and destroy them with your robot.",
                  "Сэм, по бокам здания грязные роботы, иди и уничтожь их с помощью своего робота."))
             return;
-        if (!world::showNeeded(*this, REF(Door_Button), false) || !goalTo(kGoalBriefing)) return;
+        if (!needShown(REF(Door_Button), false) || !goalTo(kGoalBriefing)) return;
         tiv = 7;
         return;
     }
     if (tiv == 7 && isPlayer(other)) {
-        if (!world::showNeeded(*this, REF(Robot_Button), true)) return;
+        if (!needShown(REF(Robot_Button), true)) return;
         if (!say(Panel::Show, kTalk, "Sam, Call the Spiderbot and blow up the five robots.",
                  "Сэм, вызови Спайдербота и взорви пятерых роботов."))
             return;
-        if (!world::showNeeded(*this, REF(RobotNumbers), true) || !goalTo(kGoalCallRobot)) return;
+        if (!needShown(REF(RobotNumbers), true) || !goalTo(kGoalCallRobot)) return;
         tiv = 8;
         return;
     }
     if (tiv == 8 && (isPlayer(other) || isRobot(other))) {
-        if (!world::showNeeded(*this, REF(Robot_Button), true)) return;
+        if (!needShown(REF(Robot_Button), true)) return;
         if (!say(Panel::Show, kTalk, "Blow up 5 robots", "Взорви 5 роботов.")) return;
-        if (!world::showNeeded(*this, REF(RobotNumbers), true) || !world::showNeeded(*this, REF(Target), false)) return;
+        if (!needShown(REF(RobotNumbers), true) || !needShown(REF(Target), false)) return;
         WaypointHud::hideMarker(runtime(), 0);
         if (!goalTo(kGoalRobots)) return;
         tiv = 9;
@@ -143,13 +142,13 @@ void Club_Mission::onTriggerEnter(engine::Collider& other) {
         if (!say(Panel::Show, kTalk, "Well done, now go to the bar and crack the code.",
                  "Молодец, теперь иди в бар и взломай код."))
             return;
-        if (!world::showNeeded(*this, REF(RobotNumbers), false) || !world::showNeeded(*this, REF(Tokos_Button), true) || !world::showNeeded(*this, REF(Target), true)) return;
+        if (!needShown(REF(RobotNumbers), false) || !needShown(REF(Tokos_Button), true) || !needShown(REF(Target), true)) return;
         tiv = 10;
         return;
     }
     if (tiv == 11 && isPlayer(other)) {
         if (!say(Panel::Show, kTalk, "That's it, go back to town.", "Вот и все, возвращайся в город.")) return;
-        if (!goalTo(kGoalTown) || !world::showNeeded(*this, REF(Target), true) || !world::showNeeded(*this, REF(ExitTarget), true)) return;
+        if (!goalTo(kGoalTown) || !needShown(REF(Target), true) || !needShown(REF(ExitTarget), true)) return;
         runtime().prefs().setInt("TivSave", 12);
         tiv = 12;
     }
@@ -160,13 +159,13 @@ void Club_Mission::onTriggerEnter(engine::Collider& other) {
 // also while it is held, and the hack runs on.
 void Club_Mission::onTriggerExit(engine::Collider&) {
     if (tiv == 4) {
-        world::showNeeded(*this, REF(Tokos_Button), false);
+        needShown(REF(Tokos_Button), false);
     } else if (tiv == 0) {
         NEED(girl, Girl);
         girl->setBool("Sit", false);
         NEED(panel, Dialog);
         panel->object().setActive(false);
-        world::showNeeded(*this, REF(Yes_No_Button), false);
+        needShown(REF(Yes_No_Button), false);
     }
 }
 
@@ -174,13 +173,13 @@ void Club_Mission::onTriggerExit(engine::Collider&) {
 
 void Club_Mission::Dialog_Yes() {
     if (!say(Panel::Enable, kWelcome, "Welcome to Night club", "Добро пожаловать в ночной клуб")) return;
-    if (!world::showNeeded(*this, REF(Yes_No_Button), false) || !goalTo(kGoalAfterYes)) return;
+    if (!needShown(REF(Yes_No_Button), false) || !goalTo(kGoalAfterYes)) return;
     tiv = 1;
 }
 
 void Club_Mission::Target_3() {
     if (!say(Panel::Enable, kTalk, "Call Spider Robot", "Зови робот-паука")) return;
-    if (!world::showNeeded(*this, REF(Door_Button), false) || !goalTo(kGoalDoor)) return;
+    if (!needShown(REF(Door_Button), false) || !goalTo(kGoalDoor)) return;
     tiv = 2;
 }
 
@@ -201,18 +200,18 @@ void Club_Mission::bul_true() {
 void Club_Mission::Dialog_Yes_No() {
     NEED(panel, Dialog);
     panel->setEnabled(false);
-    world::showNeeded(*this, REF(Yes_No_Button), true);
+    needShown(REF(Yes_No_Button), true);
 }
 
 void Club_Mission::Cam_false() {
     if (tiv == 4) {
-        if (!world::showNeeded(*this, REF(Cam), false) || !world::showNeeded(*this, REF(Mard_Button), true)) return;
+        if (!needShown(REF(Cam), false) || !needShown(REF(Mard_Button), true)) return;
         if (!placeGirls(kGirlsAtMoney, 0.0f)) return;
         if (!say(Panel::Play, kTalk, "Go and collect all the money", "Иди и собери все деньги")) return;
         if (!goalTo(kGoalMoney)) return;
         tiv = 5;
     } else if (tiv == 10) {
-        if (!world::showNeeded(*this, REF(Cam), false) || !world::showNeeded(*this, REF(Mard_Button), true)) return;
+        if (!needShown(REF(Cam), false) || !needShown(REF(Mard_Button), true)) return;
         if (!say(Panel::Play, kTalk, "Go get the more money", std::nullopt)) return;
         if (!goalTo(kGoalMoreMoney)) return;
         tiv = 11;
@@ -238,9 +237,9 @@ void Club_Mission::completeHack() {
     NEED(clock, Time_Animator);
     clock->setEnabled(false);
     Time_bul = true;
-    if (!world::showNeeded(*this, REF(Tokos_Button), false) || !world::showNeeded(*this, REF(Cam), true)) return;
+    if (!needShown(REF(Tokos_Button), false) || !needShown(REF(Cam), true)) return;
     if (!say(Panel::Play, kTalk, "go get the money", std::nullopt)) return;
-    if (!world::showNeeded(*this, REF(Laser), false) || !world::showNeeded(*this, REF(Robot_Button), false) || !world::showNeeded(*this, REF(Money), true)) return;
+    if (!needShown(REF(Laser), false) || !needShown(REF(Robot_Button), false) || !needShown(REF(Money), true)) return;
     invoke("Cam_false", kCameraCut);
 }
 

@@ -10,7 +10,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
-#include "gameplay/world/ShowNeeded.h"
 #include "engine/scene/SceneManager.h"
 
 namespace {
@@ -54,7 +53,7 @@ void AutoUdar::onTriggerEnter(engine::Collider& other) {
     auto* body = needPart<engine::Rigidbody>(object());
     if (!body) return;
     body->setIsKinematic(false);
-    if (!world::showNeeded(*this, anjatvox, "anjatvox", false) || !world::showNeeded(*this, Miacox, "Miacox", true)) return;
+    if (!needShown(anjatvox, "anjatvox", false) || !needShown(Miacox, "Miacox", true)) return;
     runtime().destroy(object(), kFallenSeconds);
     // Pushed along world z, away from the side of the origin the entrant stands on.
     const float z = who.transform().position().z;

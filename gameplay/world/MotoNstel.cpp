@@ -1,33 +1,31 @@
 #include "gameplay/world/MotoNstel.h"
 
 #include "engine/core/ClassRegistry.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/world/ShowNeeded.h"
-
-using world::showNeeded;
 
 void MotoNstel::onTriggerEnter(engine::Collider& other) {
-    if (other.object().compareTag("Animal")) showNeeded(*this, Button_Enter, "Button_Enter", true);
+    if (other.object().compareTag("Animal")) needShown(Button_Enter, "Button_Enter", true);
 }
 
 void MotoNstel::onTriggerExit(engine::Collider& other) {
-    if (other.object().compareTag("Animal")) showNeeded(*this, Button_Enter, "Button_Enter", false);
+    if (other.object().compareTag("Animal")) needShown(Button_Enter, "Button_Enter", false);
 }
 
 void MotoNstel::EnterBike() {
-    showNeeded(*this, Player, "Player", false) && showNeeded(*this, PlayerCanvas, "PlayerCanvas", false) &&
-        showNeeded(*this, PlayerCamera, "PlayerCamera", false) && showNeeded(*this, MotoPlayer, "MotoPlayer", true) &&
-        showNeeded(*this, MotoCanvas, "MotoCanvas", true) && showNeeded(*this, MotoCamera, "MotoCamera", true) &&
-        showNeeded(*this, Button_Enter, "Button_Enter", false) && showNeeded(*this, Button_Exit, "Button_Exit", true) &&
-        showNeeded(*this, CinemCam, "CinemCam", true);
+    needShown(Player, "Player", false) && needShown(PlayerCanvas, "PlayerCanvas", false) &&
+        needShown(PlayerCamera, "PlayerCamera", false) && needShown(MotoPlayer, "MotoPlayer", true) &&
+        needShown(MotoCanvas, "MotoCanvas", true) && needShown(MotoCamera, "MotoCamera", true) &&
+        needShown(Button_Enter, "Button_Enter", false) && needShown(Button_Exit, "Button_Exit", true) &&
+        needShown(CinemCam, "CinemCam", true);
 }
 
 void MotoNstel::ExitBike() {
-    showNeeded(*this, Player, "Player", true) && showNeeded(*this, PlayerCanvas, "PlayerCanvas", true) &&
-        showNeeded(*this, PlayerCamera, "PlayerCamera", true) && showNeeded(*this, MotoPlayer, "MotoPlayer", false) &&
-        showNeeded(*this, MotoCanvas, "MotoCanvas", false) && showNeeded(*this, MotoCamera, "MotoCamera", false) &&
-        showNeeded(*this, Button_Enter, "Button_Enter", false) &&
-        showNeeded(*this, Button_Exit, "Button_Exit", false) && showNeeded(*this, CinemCam, "CinemCam", false);
+    needShown(Player, "Player", true) && needShown(PlayerCanvas, "PlayerCanvas", true) &&
+        needShown(PlayerCamera, "PlayerCamera", true) && needShown(MotoPlayer, "MotoPlayer", false) &&
+        needShown(MotoCanvas, "MotoCanvas", false) && needShown(MotoCamera, "MotoCamera", false) &&
+        needShown(Button_Enter, "Button_Enter", false) &&
+        needShown(Button_Exit, "Button_Exit", false) && needShown(CinemCam, "CinemCam", false);
 }
 
 ENGINE_CLASS(MotoNstel) {

@@ -7,13 +7,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/runtime/Runtime.h"
-#include "gameplay/world/ShowNeeded.h"
 #include "packages/flight/ControlSurfaceAnimation.h"
 #include "packages/flight/FlightAudio.h"
 #include "packages/flight/FlightUserControl.h"
 #include "packages/flight/LandingGear.h"
 
-using world::showNeeded;
 
 namespace {
 constexpr const char* kBoardingState = "mutqbacacum";
@@ -45,23 +43,23 @@ bool Samalot::flightParts(bool on, bool userControl) {
 bool Samalot::doorGone() const { return Door.wasAssigned() && !Door; }
 
 void Samalot::start() {
-    if (!showNeeded(*this, Door, "Door", false) || !showNeeded(*this, HelicButton, "HelicButton", false) ||
-        !showNeeded(*this, Heliccam, "Heliccam", false) || !flightParts(false, false))
+    if (!needShown(Door, "Door", false) || !needShown(HelicButton, "HelicButton", false) ||
+        !needShown(Heliccam, "Heliccam", false) || !flightParts(false, false))
         return;
     auto* body = needPart<engine::Rigidbody>(*Helic.get(), "Helic");
     if (!body) return;
     body->setIsKinematic(true);
-    showNeeded(*this, Particl, "Particl", false) && showNeeded(*this, helnel, "helnel", false);
+    needShown(Particl, "Particl", false) && needShown(helnel, "helnel", false);
 }
 
 void Samalot::onTriggerEnter(engine::Collider& other) {
     if (!other.object().compareTag("dambul") || trgNumber != 1 || doorGone()) return;
-    showNeeded(*this, Door, "Door", true);
+    needShown(Door, "Door", true);
 }
 
 void Samalot::onTriggerExit(engine::Collider& /*other*/) {
     if (doorGone()) return;
-    showNeeded(*this, Door, "Door", false);
+    needShown(Door, "Door", false);
 }
 
 void Samalot::func3() {
@@ -77,22 +75,22 @@ void Samalot::func5() {
     auto* body = needPart<engine::Rigidbody>(*Helic.get(), "Helic");
     if (!body) return;
     body->setIsKinematic(false);
-    showNeeded(*this, Heliccam, "Heliccam", true) && showNeeded(*this, Mardcamera, "Mardcamera", false) &&
-        showNeeded(*this, Mardbuttons, "Mardbuttons", false) && showNeeded(*this, Mard, "Mard", false) &&
-        showNeeded(*this, helnel, "helnel", true) && showNeeded(*this, HelicButton, "HelicButton", true);
+    needShown(Heliccam, "Heliccam", true) && needShown(Mardcamera, "Mardcamera", false) &&
+        needShown(Mardbuttons, "Mardbuttons", false) && needShown(Mard, "Mard", false) &&
+        needShown(helnel, "helnel", true) && needShown(HelicButton, "HelicButton", true);
 }
 
 void Samalot::func6() {
     if (!flightParts(false, true)) return;
     runtime().time().setTimeScale(kBailOutTimeScale);
-    if (!showNeeded(*this, Particl, "Particl", true) || !showNeeded(*this, Heliccam, "Heliccam", false)) return;
+    if (!needShown(Particl, "Particl", true) || !needShown(Heliccam, "Heliccam", false)) return;
     NEED(character, Mard);
     NEED(landing, kardinatfiqsich);
     character->transform().setPosition(landing->transform().position());
-    if (!showNeeded(*this, Mardcamera, "Mardcamera", true) || !showNeeded(*this, Mardbuttons, "Mardbuttons", true) ||
-        !showNeeded(*this, Mard, "Mard", true) || !showNeeded(*this, helnel, "helnel", false) ||
-        !showNeeded(*this, HelicButton, "HelicButton", false) || !showNeeded(*this, Gmpun, "Gmpun", true) ||
-        !showNeeded(*this, Particl, "Particl", true))
+    if (!needShown(Mardcamera, "Mardcamera", true) || !needShown(Mardbuttons, "Mardbuttons", true) ||
+        !needShown(Mard, "Mard", true) || !needShown(helnel, "helnel", false) ||
+        !needShown(HelicButton, "HelicButton", false) || !needShown(Gmpun, "Gmpun", true) ||
+        !needShown(Particl, "Particl", true))
         return;
     Helic.get()->setTag("Untagged");
     invoke("func7", kAbandonAfter);

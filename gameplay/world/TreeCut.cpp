@@ -4,7 +4,6 @@
 #include "engine/core/ClassRegistry.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/world/ShowNeeded.h"
 
 void TreeCut::onTriggerEnter(engine::Collider& other) {
     if (!other.object().compareTag("udar")) return;
@@ -12,8 +11,8 @@ void TreeCut::onTriggerEnter(engine::Collider& other) {
     if (TreeTiv < kFallsAt) return;
     NEED(tree, Tree);
     tree->play("Tree@ngnel");
-    if (!world::showNeeded(*this, TreeGnal, "TreeGnal", true)) return;
-    world::showNeeded(*this, Zashita, "Zashita", false);
+    if (!needShown(TreeGnal, "TreeGnal", true)) return;
+    needShown(Zashita, "Zashita", false);
 }
 
 ENGINE_CLASS(TreeCut) {

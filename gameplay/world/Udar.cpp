@@ -13,7 +13,6 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
-#include "gameplay/world/ShowNeeded.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "packages/traffic/OrbitCamera.h"
@@ -82,7 +81,7 @@ void Udar::onTriggerEnter(engine::Collider& other) {
 }
 
 void Udar::onTriggerExit(engine::Collider& other) {
-    if (tiv == 3 && other.object().compareTag("dambul")) world::showNeeded(*this, REF(Button), false);
+    if (tiv == 3 && other.object().compareTag("dambul")) needShown(REF(Button), false);
 }
 
 // ---- stage 1: the impact ----------------------------------------------------------------------
@@ -136,7 +135,7 @@ bool Udar::knock(const Vector3& velocity) {
         auto* mesh = needPart<engine::MeshRenderer>(object());
         if (!mesh) return false;
         mesh->setEnabled(false);
-        if (!world::showNeeded(*this, REF(Miyacvox), true)) return false;
+        if (!needShown(REF(Miyacvox), true)) return false;
     }
     return true;
 }
@@ -209,11 +208,11 @@ void Udar::doorAndLift() {
     switch (tiv) {
     case 3:
     case 4:
-        if (!world::showNeeded(*this, REF(Button), false)) return;
+        if (!needShown(REF(Button), false)) return;
         ++tiv;
         break;
     case 5: {
-        if (!world::showNeeded(*this, REF(Button), true)) return;
+        if (!needShown(REF(Button), true)) return;
         NEED(fade, Mut_Bacacum);
         fade->play("Mtecucich 0");
         invoke("Lift_Verev", kLiftSeconds);
@@ -228,12 +227,12 @@ void Udar::doorAndLift() {
             orbit->pitch = kLiftCameraPitch;
             orbit->yaw = kLiftCameraYaw;
         }
-        world::showNeeded(*this, REF(Button), true);
+        needShown(REF(Button), true);
         break;
     }
     case 7:
-        if (!world::showNeeded(*this, REF(Button), true)) return;
-        world::showNeeded(*this, REF(myPrefab), false);
+        if (!needShown(REF(Button), true)) return;
+        needShown(REF(myPrefab), false);
         break;
     default:
         break;
