@@ -137,17 +137,22 @@ static void BM_RaycastStatic(benchmark::State& state) {
     std::size_t i = 0, hits = 0;
     std::uint64_t allocations = 0;
     engine::RaycastHit hit;
+    // Both cast the same ray, so the second finds the tree's path to it in the caches: they take turns.
+    bool oursFirst = true;
     for (auto _ : state) {
         const Vector3& from = origins[i++ % origins.size()];
-        bench::AllocationScope scope;
-        timer.ours([&] { hits += rt.physics().raycast(from, down, hit, 100.0f) ? 1 : 0; });
-        allocations += scope.calls();
-        timer.peer([&] {
+        auto peer = [&] {
             btVector3 a = engine::toBt(from), b = engine::toBt(from + down * 100.0f);
             btCollisionWorld::ClosestRayResultCallback closest(a, b);
             bare.rayTest(a, b, closest);
             benchmark::DoNotOptimize(closest.m_closestHitFraction);
-        });
+        };
+        if (!oursFirst) timer.peer(peer);
+        bench::AllocationScope scope;
+        timer.ours([&] { hits += rt.physics().raycast(from, down, hit, 100.0f) ? 1 : 0; });
+        allocations += scope.calls();
+        if (oursFirst) timer.peer(peer);
+        oursFirst = !oursFirst;
         benchmark::DoNotOptimize(hit);
     }
     auto casts = static_cast<double>(state.iterations());

@@ -162,6 +162,7 @@ void BulletWorld::addCollider(Collider& c) {
     if (c.order_ == 0) c.order_ = nextOrder_++;
     e.collider = &c;
     e.order = c.order_;
+    e.trigger = c.isTrigger();
     c.slot_ = slot;
     anyPending_ = true;
     c.attachedRigidbody_ = bodyAt(attachTarget(c));
@@ -374,12 +375,17 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     if (c.isTrigger() && group != kGroupCharacter) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     if (c.material()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // friction and bounce by material
     o.setCollisionFlags(flags);
-    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) o.forceActivationState(DISABLE_DEACTIVATION);
+    // A static object lies asleep, so that the step does not recompute its bounds: it is placed, and its
+    // bounds updated, only when its transform moves. Bodies and characters never sleep.
+    o.forceActivationState((flags & btCollisionObject::CF_KINEMATIC_OBJECT) ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     o.setFriction(kFriction);
     o.setRestitution(0.0f);
     e.info.collider = c.slot_;
     e.info.body = owner;
     o.setUserPointer(&e.info);
+    o.setUserIndex(e.info.collider);
+    o.setUserIndex2(e.info.body);
+    o.setUserIndex3(-1);
     placeStandalone(e, c);
     world_->addCollisionObject(&o, group, physicsMaskOf(group));
 }
@@ -464,6 +470,7 @@ void BulletWorld::rebuildBody(int slot) {
         b.offset = btTransform(btQuaternion::getIdentity(), toBt(r->centerOfMass_));
         inertia = btVector3(1, 1, 1) * (mass / 6.0f);  // a unit cube's
     }
+    b.offsetInverse = b.offset.inverse();
     for (int i = 0; i < 3; ++i) inertia[i] = positiveOr(inertia[i], 1e-9f);
     r->inertiaTensor_ = fromBt(inertia);
 
@@ -496,6 +503,9 @@ void BulletWorld::rebuildBody(int slot) {
     rb.setFlags(rb.getFlags() | BT_DISABLE_WORLD_GRAVITY);
     rb.forceActivationState(DISABLE_DEACTIVATION);
     rb.setUserPointer(&b.info);
+    rb.setUserIndex(-1);
+    rb.setUserIndex2(b.info.body);
+    rb.setUserIndex3(b.children.size() == 1 ? b.children.front() : -1);
     rb.setCenterOfMassTransform(pose * b.offset);
     rb.setLinearVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->velocity_));
     rb.setAngularVelocity(b.kinematic ? btVector3(0, 0, 0) : toBt(r->angularVelocity_));

@@ -46,7 +46,9 @@ int physicsMaskOf(int group);
 // A dispatcher that gives convex pairs with a trigger side an overlap test (no penetration depth).
 std::unique_ptr<btCollisionDispatcher> makeTriggerDispatcher(btCollisionConfiguration* config);
 
-// Set as the user pointer of every Bullet object: a standalone collider entry or a body entry.
+// Set as the user pointer of every Bullet object: a standalone collider entry or a body entry. The
+// object's own user indices repeat it (collider, body) with, for a body of one part, that part's collider
+// entry (else -1), so that gathering contacts reads them from the object Bullet has just used.
 struct BulletObjectInfo {
     int collider = -1;
     int body = -1;  // the body this object belongs to (its compound, or a trigger riding on it)
@@ -63,6 +65,7 @@ struct ColliderEntry {
 
     Handle<Collider> collider;
     std::uint64_t order = 0;
+    bool trigger = false;  // the collider's, fixed while it has this entry (a change re-adds it)
     int body = -1;         // attached body entry, or -1
     bool pending = true;   // to be (re)built before the next step or query
     int group = 0;
@@ -91,6 +94,7 @@ struct BodyEntry {
     int onChildObjects = 0;     // children whose collider sits on another object than the body
     std::vector<int> triggers;  // trigger collider entries riding on the body
     btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
+    btTransform offsetInverse = btTransform::getIdentity();  // kept with it, for the write-back
     BulletObjectInfo info;
     bool inWorld = false;
     bool dirty = true;

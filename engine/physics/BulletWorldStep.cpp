@@ -160,7 +160,8 @@ void BulletWorld::applyForces(float dt) {
         if (b.kinematic) {
             b.preVelocity = b.movedByTarget ? (b.targetPosition - r->transform().position()) / dt : Vector3::zero();
         } else {
-            rb.updateInertiaTensor();
+            // The world inertia is current: every step and every placing of the body (a Bullet
+            // setCenterOfMassTransform) brings it up to date.
             const Rigidbody::Pending& p = r->pending_;
             float mass = positiveOr(r->mass_, 1e-7f);
             btVector3 angularFree = freeAxes(r->constraints_, RigidbodyConstraints::FreezeRotationX,
@@ -244,7 +245,7 @@ void BulletWorld::writeBack() {
         Transform& t = r->transform();
         const std::size_t movedBefore = moved_.size();
         if (!b.kinematic) {
-            btTransform pose = b.rb->getCenterOfMassTransform() * b.offset.inverse();
+            btTransform pose = b.rb->getCenterOfMassTransform() * b.offsetInverse;
             t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()).normalized());
             r->velocity_ = fromBt(b.rb->getLinearVelocity());
             r->angularVelocity_ = clampLength(fromBt(b.rb->getAngularVelocity()), nonNegative(r->maxAngularVelocity_));
@@ -284,20 +285,26 @@ void BulletWorld::gatherContacts() {
     // What a manifold's side stands for: one collider, or a body whose points name their part.
     struct Side {
         int collider = -1;
+        int single = -1;  // the part of a body of one part
         const std::vector<int>* parts = nullptr;
+        bool any() const { return collider >= 0 || single >= 0 || parts; }
         int at(int index) const {
-            if (collider >= 0 || !parts) return collider;
-            if (index < 0 || static_cast<std::size_t>(index) >= parts->size()) return -1;
+            if (collider >= 0) return collider;
+            if (single >= 0) return index == 0 ? single : -1;
+            if (!parts || index < 0 || static_cast<std::size_t>(index) >= parts->size()) return -1;
             return (*parts)[static_cast<std::size_t>(index)];
         }
     };
     auto sideOf = [this](const btCollisionObject* o) {
         Side side;
-        auto* info = static_cast<const BulletObjectInfo*>(o->getUserPointer());
-        if (!info) return side;
-        if (info->collider >= 0) side.collider = info->collider;
-        else if (info->body >= 0)
-            if (const BodyEntry* b = bodies_[static_cast<std::size_t>(info->body)].get()) side.parts = &b->children;
+        if (!o->getUserPointer()) return side;
+        if (int c = o->getUserIndex(); c >= 0) {
+            side.collider = c;
+        } else if (int b = o->getUserIndex2(); b >= 0) {
+            side.single = o->getUserIndex3();
+            if (side.single < 0)
+                if (const BodyEntry* e = bodies_[static_cast<std::size_t>(b)].get()) side.parts = &e->children;
+        }
         return side;
     };
     spans_.clear();
@@ -308,8 +315,7 @@ void BulletWorld::gatherContacts() {
         if (n == 0) continue;
         const Side s0 = sideOf(pm->getBody0());
         const Side s1 = sideOf(pm->getBody1());
-        if (s0.collider < 0 && !s0.parts) continue;
-        if (s1.collider < 0 && !s1.parts) continue;
+        if (!s0.any() || !s1.any()) continue;
         for (int j = 0; j < n; ++j) {
             const btManifoldPoint& pt = pm->getContactPoint(j);
             int c0 = s0.at(pt.m_index0);
@@ -358,7 +364,7 @@ void BulletWorld::gatherContacts() {
         if (!a || !b) continue;
         const BodyEntry* ba = bodyOf(ea);
         const BodyEntry* bb = bodyOf(eb);
-        bool trigger = a->isTrigger() || b->isTrigger();
+        bool trigger = ea.trigger || eb.trigger;
         bool character = ea.group == kGroupCharacter || eb.group == kGroupCharacter;
         if (trigger) {
             // Reported when at least one side has a body or is a character controller.
@@ -369,11 +375,12 @@ void BulletWorld::gatherContacts() {
             bool dynamic = (ba && !ba->kinematic) || (bb && !bb->kinematic);
             if (!dynamic || character || !anyPoint(begin, last, counts)) continue;
         }
-        ContactPair t;
+        // Filled in place: a pair built aside and copied in stalls on its own half-written fields.
+        ContactPair& t = touching_.emplace_back();
         t.orderA = ea.order;
         t.orderB = eb.order;
-        t.a = a;
-        t.b = b;
+        t.a = ea.collider;
+        t.b = eb.collider;
         t.trigger = trigger;
         t.firstPoint = static_cast<std::uint32_t>(touchingPoints_.size());
         // Only a pair that begins to touch carries its points: the others are not reported.
@@ -391,15 +398,14 @@ void BulletWorld::gatherContacts() {
                     cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
                     cp.normal = fromBt(flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
                     cp.separation = pt.getDistance();
-                    cp.thisCollider = a;
-                    cp.otherCollider = b;
+                    cp.thisCollider = ea.collider;
+                    cp.otherCollider = eb.collider;
                     touchingPoints_.push_back(cp);
                     t.impulseOnA += fromBt(flip ? -impulse : impulse);
                 }
         t.pointCount = static_cast<std::uint32_t>(touchingPoints_.size()) - t.firstPoint;
         t.velocityA = velocityOf(ba);
         t.velocityB = velocityOf(bb);
-        touching_.push_back(t);
     }
 }
 

@@ -68,6 +68,21 @@ TEST_F(Landing, RestingSaysNothingMoreAndLeavingEndsIt) {
     EXPECT_EQ(take(), (Lines{"Ground part Ball", "Ball part Ground"}));
 }
 
+// Static colliders are only placed when their transforms move: the step never looks at them again.
+TEST_F(Landing, AStaticColliderMovedByCodeIsMetWhereItNowIs) {
+    rb.setUseGravity(true);
+    step();
+    take();
+    ground.transform().setPosition({100, -0.5f, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Ground part Ball", "Ball part Ground"}));
+    step(60);
+    EXPECT_LT(b.transform().position().y, -3.0f) << "nothing under the ball any more";
+    ground.transform().setPosition({0, b.transform().position().y - 0.75f, 0});
+    step();
+    EXPECT_EQ(take(), (Lines{"Ground hit Ball", "Ball hit Ground"}));
+}
+
 TEST_F(Landing, AnObjectHiddenByItsOwnCallbackHearsNoMore) {
     SceneObject& wall = object("Wall", {0.3f, 0.249f, 0});
     box(wall, {0.1f, 1, 1});
