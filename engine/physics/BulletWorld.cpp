@@ -163,6 +163,8 @@ void BulletWorld::addCollider(Collider& c) {
     e.collider = &c;
     e.order = c.order_;
     e.trigger = c.isTrigger();
+    if (colliderOrders_.size() <= static_cast<std::size_t>(slot)) colliderOrders_.resize(static_cast<std::size_t>(slot) + 1);
+    colliderOrders_[static_cast<std::size_t>(slot)] = e.order;
     c.slot_ = slot;
     anyPending_ = true;
     c.attachedRigidbody_ = bodyAt(attachTarget(c));
@@ -181,6 +183,7 @@ void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
     else tracker_.forget(order);
     detachCollider(slot);
     colliders_[static_cast<std::size_t>(slot)].reset();
+    colliderOrders_[static_cast<std::size_t>(slot)] = 0;
     freeColliders_.push_back(slot);
     c.slot_ = -1;
     c.attachedRigidbody_ = Handle<Rigidbody>();
@@ -518,6 +521,11 @@ void BulletWorld::rebuildBody(int slot) {
         ccd = positiveOr(std::min({half.x(), half.y(), half.z()}), 1e-3f);
     }
     b.ccdRadius = ccd * 0.4f;  // swept by the world after each step (Bullet sweeps only convex shapes)
+    // Any change to the solids marks the body for a rebuild before the next step.
+    b.ownSolids = 0;
+    for (int s : b.solids)
+        if (Collider* c = colliders_[static_cast<std::size_t>(s)]->collider.get(); c && &c->object() == &r->object())
+            ++b.ownSolids;
     int group = b.kinematic ? kGroupKinematic : kGroupDynamic;
     world_->addRigidBody(&rb, group, b.children.empty() ? 0 : physicsMaskOf(group));
     b.inWorld = true;

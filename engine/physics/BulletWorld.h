@@ -92,6 +92,7 @@ struct BodyEntry {
     std::vector<int> solids;    // attached solid collider entries
     std::vector<int> children;  // compound child index -> collider entry
     int onChildObjects = 0;     // children whose collider sits on another object than the body
+    std::uint32_t ownSolids = 0;  // solid colliders on the body's own object, when last built
     std::vector<int> triggers;  // trigger collider entries riding on the body
     btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
     btTransform offsetInverse = btTransform::getIdentity();  // kept with it, for the write-back
@@ -135,6 +136,7 @@ int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free)
 
 // A run of one manifold's points between the same two colliders, as gathered after a step.
 struct ContactSpan {
+    std::uint64_t lo, hi;  // the two colliders' registration numbers, lo < hi: the contact tracker's order
     std::uint64_t key;    // collider entries a < b, as (a << 32) | b
     std::uint32_t found;  // order of gathering
     int manifold;
@@ -239,12 +241,14 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
+    std::vector<std::uint64_t> colliderOrders_;  // each entry's registration number, side by side
     std::vector<int> freeColliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<int> freeBodies_;
     std::vector<int> bodyOrder_;  // parents before children
     bool bodyOrderDirty_ = false;
     bool anyPending_ = false;
+    bool anySwept_ = false;  // a body of this step sweeps its motion (found while applying forces)
     std::uint64_t nextOrder_ = 1;
     CollisionLayers layers_;
     std::vector<std::unique_ptr<JointEntry>> joints_;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +24,20 @@ Vector3 clampLength(Vector3 v, float most) {
 
 btVector3 freeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return {hasAll(c, x) ? 0.0f : 1.0f, hasAll(c, y) ? 0.0f : 1.0f, hasAll(c, z) ? 0.0f : 1.0f};
+}
+
+// The manifolds were last touched by Bullet's solver and lie scattered beyond the nearer caches: asking
+// for the ones a few places ahead lets their reads overlap. The lines read are the ones holding the two
+// objects and the count, and each point's distance, part indices and impulse.
+constexpr int kManifoldsAhead = 4;
+void prefetchManifold(const btPersistentManifold* pm) {
+    const char* base = reinterpret_cast<const char*>(pm);
+    __builtin_prefetch(base + sizeof(btPersistentManifold) - 40);
+    for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) {
+        const char* point = reinterpret_cast<const char*>(&pm->getContactPoint(k));
+        __builtin_prefetch(point + offsetof(btManifoldPoint, m_distance1));
+        __builtin_prefetch(point + offsetof(btManifoldPoint, m_appliedImpulse));
+    }
 }
 
 bool samePose(const btTransform& a, const btTransform& b) {
@@ -142,8 +157,10 @@ void BulletWorld::pushCollider(int slot) {
 
 void BulletWorld::applyForces(float dt) {
     btVector3 g = toBt(gravity_);
+    anySwept_ = false;
     for (int slot : bodyOrder_) {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
+        if (b.inWorld && !b.kinematic && b.ccdRadius > 0.0f) anySwept_ = true;
         Rigidbody* r = b.body.get();
         if (!r || !b.inWorld) continue;
         btRigidBody& rb = *b.rb;
@@ -211,6 +228,7 @@ void BulletWorld::sweepFastBodies() {
             return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
         }
     };
+    if (!anySwept_) return;
     for (int slot : bodyOrder_) {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
         if (!b.inWorld || b.kinematic || !(b.ccdRadius > 0.0f)) continue;
@@ -258,11 +276,7 @@ void BulletWorld::writeBack() {
         // push need not look at it. Anything else on or below the object (triggers riding on it,
         // parts on child objects, other bodies) keeps it reported.
         if (moved_.size() != movedBefore + 1 || moved_.back().get() != &t || !b.triggers.empty()) continue;
-        std::uint32_t followers = 1;
-        for (int s : b.solids)
-            if (Collider* c = colliders_[static_cast<std::size_t>(s)]->collider.get(); c && &c->object() == &r->object())
-                ++followers;
-        if (!t.watchedOnlyHereBy(followers)) continue;
+        if (!t.watchedOnlyHereBy(1 + b.ownSolids)) continue;
         t.clearMoved();
         moved_.pop_back();
     }
@@ -310,6 +324,7 @@ void BulletWorld::gatherContacts() {
     spans_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
+        if (m + kManifoldsAhead < manifolds) prefetchManifold(dispatcher_->getManifoldByIndexInternal(m + kManifoldsAhead));
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
         int n = pm->getNumContacts();
         if (n == 0) continue;
@@ -328,11 +343,16 @@ void BulletWorld::gatherContacts() {
                 ++spans_.back().count;
                 continue;
             }
-            spans_.push_back({key, static_cast<std::uint32_t>(spans_.size()), m, j, 1, flip});
+            std::uint64_t o0 = colliderOrders_[static_cast<std::size_t>(c0)];
+            std::uint64_t o1 = colliderOrders_[static_cast<std::size_t>(c1)];
+            spans_.push_back({std::min(o0, o1), std::max(o0, o1), key, static_cast<std::uint32_t>(spans_.size()), m, j, 1, flip});
         }
     }
-    // By pair, and in the order found within a pair.
+    // By pair, in the tracker's order of pairs (so that it need not sort them again, and the pairs'
+    // earlier touching is found walking on), and in the order found within a pair.
     std::sort(spans_.begin(), spans_.end(), [](const ContactSpan& x, const ContactSpan& y) {
+        if (x.lo != y.lo) return x.lo < y.lo;
+        if (x.hi != y.hi) return x.hi < y.hi;
         return x.key != y.key ? x.key < y.key : x.found < y.found;
     });
 
@@ -352,6 +372,7 @@ void BulletWorld::gatherContacts() {
     };
     touching_.clear();
     touchingPoints_.clear();
+    std::size_t touchedBefore = 0;  // the tracker's walk through the pairs touching before this step
     for (std::size_t first = 0; first < spans_.size();) {
         std::size_t last = first;
         while (last < spans_.size() && spans_[last].key == spans_[first].key) ++last;
@@ -384,7 +405,7 @@ void BulletWorld::gatherContacts() {
         t.trigger = trigger;
         t.firstPoint = static_cast<std::uint32_t>(touchingPoints_.size());
         // Only a pair that begins to touch carries its points: the others are not reported.
-        if (!trigger && !tracker_.isTouching(ea.order, eb.order))
+        if (!trigger && !tracker_.wasTouching(spans_[begin].lo, spans_[begin].hi, touchedBefore))
             for (std::size_t s = begin; s < last; ++s)
                 for (int k = 0; k < spans_[s].count; ++k) {
                     const btManifoldPoint& pt = pointOf(spans_[s], k);

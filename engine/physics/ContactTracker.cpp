@@ -41,9 +41,10 @@ void ContactTracker::update(std::vector<ContactPair>& touching, std::vector<Cont
                 std::swap(p.thisCollider, p.otherCollider);
             }
         }
-    std::sort(touching.begin(), touching.end(), [](const ContactPair& x, const ContactPair& y) {
+    auto byKey = [](const ContactPair& x, const ContactPair& y) {
         return Key{x.orderA, x.orderB} < Key{y.orderA, y.orderB};
-    });
+    };
+    if (!std::is_sorted(touching.begin(), touching.end(), byKey)) std::sort(touching.begin(), touching.end(), byKey);
 
     for (int kind = 0; kind < 2; ++kind) {
         exits_[kind].clear();
@@ -96,6 +97,12 @@ bool ContactTracker::isTouching(std::uint64_t a, std::uint64_t b) const {
     auto it = std::lower_bound(current_.begin(), current_.end(), key,
                                [](const auto& entry, const Key& k) { return entry.first < k; });
     return it != current_.end() && it->first == key;
+}
+
+bool ContactTracker::wasTouching(std::uint64_t lo, std::uint64_t hi, std::size_t& walk) const {
+    const Key key{lo, hi};
+    while (walk < current_.size() && current_[walk].first < key) ++walk;
+    return walk < current_.size() && current_[walk].first == key;
 }
 
 ContactTracker::Event ContactTracker::eventOf(const Key& key, const Contact& contact, bool enter) {
