@@ -48,6 +48,9 @@ public:
     void setEnabled(bool enabled);
     // Enabled, on an object that is active in the hierarchy, and brought to life.
     bool isActiveAndEnabled() const { return live_; }
+    // True from the moment its destruction begins (before onDisable and onDestroy run): look-ups
+    // of its object's components no longer find it, though handles read it until it is gone.
+    bool destroyed() const { return destroyed_; }
 
     const ClassInfo* classInfo() const { return classInfo_; }
     // Whether the runtime calls this component's hook (a ComponentHook): false when its class keeps the

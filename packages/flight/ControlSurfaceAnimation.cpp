@@ -5,7 +5,7 @@
 #include "packages/flight/FlightModel.h"
 
 void ControlSurfaceAnimation::update() {
-    const FlightModel* model = object().getComponent<FlightModel>();
+    const FlightModel* model = model_.of(object());
     if (!model) return;
     aileron = model->roll() * maxDeflection;
     elevator = model->pitch() * maxDeflection;

@@ -1,5 +1,8 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
+
+class FlightModel;
 
 // Aeroplane flight model: the ailerons, elevator and rudder follow the flight model's inputs each
 // frame while this is enabled (degrees, at most maxDeflection); disabled, they hold where they were.
@@ -12,4 +15,7 @@ public:
 
 protected:
     void update() override;
+
+private:
+    engine::CachedPart<FlightModel> model_;
 };

@@ -6,16 +6,16 @@
 #include "packages/flight/FlightModel.h"
 
 void FlightAudio::onEnable() {
-    if (engine::AudioSource* sound = object().getComponent<engine::AudioSource>()) sound->play();
+    if (engine::AudioSource* sound = sound_.of(object())) sound->play();
 }
 
 void FlightAudio::onDisable() {
-    if (engine::AudioSource* sound = object().getComponent<engine::AudioSource>()) sound->stop();
+    if (engine::AudioSource* sound = sound_.of(object())) sound->stop();
 }
 
 void FlightAudio::update() {
-    engine::AudioSource* sound = object().getComponent<engine::AudioSource>();
-    const FlightModel* model = object().getComponent<FlightModel>();
+    engine::AudioSource* sound = sound_.of(object());
+    const FlightModel* model = model_.of(object());
     if (!sound || !model) return;
     sound->setPitch(idlePitch + (fullPitch - idlePitch) * model->throttle());
 }

@@ -1,5 +1,11 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
+
+class FlightModel;
+namespace engine {
+class AudioSource;
+}
 
 // Aeroplane flight model: the engine sound (the audio source on this object) runs while this is
 // enabled, its pitch rising with the throttle; disabled, it falls silent.
@@ -12,4 +18,8 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void update() override;
+
+private:
+    engine::CachedPart<engine::AudioSource> sound_;
+    engine::CachedPart<FlightModel> model_;
 };

@@ -18,7 +18,7 @@ void FlightModel::setInputs(float roll, float pitch, float yaw, float throttle) 
 void FlightModel::setControlled(bool controlled) { controlled_ = controlled; }
 
 void FlightModel::fixedUpdate() {
-    engine::Rigidbody* body = object().getComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.of(object());
     if (!body || body->isKinematic()) return;
     const engine::Transform& t = transform();
     forwardSpeed_ = engine::Vector3::dot(body->velocity(), t.forward());

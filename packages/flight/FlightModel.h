@@ -1,5 +1,10 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
+
+namespace engine {
+class Rigidbody;
+}
 
 // Aeroplane flight model: the body on this object flies under its own thrust. The engine pushes
 // along the nose with the throttle, the wings lift with the square of the forward speed (up to
@@ -28,6 +33,7 @@ protected:
     void fixedUpdate() override;
 
 private:
+    engine::CachedPart<engine::Rigidbody> body_;
     float roll_ = 0.0f, pitch_ = 0.0f, yaw_ = 0.0f, throttle_ = 0.0f;
     bool controlled_ = false;
     float forwardSpeed_ = 0.0f;

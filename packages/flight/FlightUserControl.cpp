@@ -7,18 +7,18 @@
 #include "packages/flight/FlightModel.h"
 
 void FlightUserControl::onEnable() {
-    if (FlightModel* model = object().getComponent<FlightModel>()) model->setControlled(true);
+    if (FlightModel* model = model_.of(object())) model->setControlled(true);
 }
 
 void FlightUserControl::onDisable() {
-    if (FlightModel* model = object().getComponent<FlightModel>()) {
+    if (FlightModel* model = model_.of(object())) {
         model->setInputs(0.0f, 0.0f, 0.0f, 0.0f);
         model->setControlled(false);
     }
 }
 
 void FlightUserControl::fixedUpdate() {
-    FlightModel* model = object().getComponent<FlightModel>();
+    FlightModel* model = model_.of(object());
     if (!model) return;
     const engine::Input& in = runtime().input();
     model->setInputs(in.getAxis(rollAxis), in.getAxis(pitchAxis), in.getAxis(yawAxis), in.getAxis(throttleAxis));

@@ -1,7 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
+
+class FlightModel;
 
 // Aeroplane flight model: the player's four-axis control of the flight model on the same object
 // (roll, pitch, yaw and throttle, each from a named input axis). While it is enabled the aeroplane
@@ -17,4 +20,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     void fixedUpdate() override;
+
+private:
+    engine::CachedPart<FlightModel> model_;
 };

@@ -16,9 +16,9 @@ constexpr float kSteerSpeed = 0.5f;
 }  // namespace
 
 void CarDrive::fixedUpdate() {
-    const Vehicle* vehicle = object().getComponent<Vehicle>();
+    const Vehicle* vehicle = vehicle_.of(object());
     if (!vehicle || vehicle->status != VehicleStatus::Player) return;
-    engine::Rigidbody* body = object().getComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.of(object());
     if (!body) return;
     const engine::Input& input = runtime().input();
     const float dt = runtime().time().deltaTime();

@@ -1,7 +1,13 @@
 #pragma once
 #include <string>
 
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
+
+class Vehicle;
+namespace engine {
+class Rigidbody;
+}
 
 // Traffic and vehicle package: a small drivable car. On an object with a Vehicle and a Rigidbody,
 // each physics step while the vehicle's status is Player it reads the throttle (-1 reverse .. 1
@@ -20,4 +26,8 @@ public:
 
 protected:
     void fixedUpdate() override;
+
+private:
+    engine::CachedPart<Vehicle> vehicle_;
+    engine::CachedPart<engine::Rigidbody> body_;
 };

@@ -8,7 +8,7 @@
 float CarDriver::currentSpeed() const {
     const Vehicle* driven = vehicle.get();
     if (!driven) return 0.0f;
-    const engine::Rigidbody* body = driven->object().getComponent<engine::Rigidbody>();
+    const engine::Rigidbody* body = body_.of(driven->object());
     return body ? body->velocity().magnitude() : 0.0f;
 }
 

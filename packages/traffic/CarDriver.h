@@ -1,8 +1,12 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 class Vehicle;
+namespace engine {
+class Rigidbody;
+}
 
 // Traffic and vehicle package: the player character's driving component. It tells which vehicle the
 // character drives (none on foot) and how fast that vehicle goes.
@@ -13,4 +17,7 @@ public:
     Vehicle* currentVehicle() const { return vehicle.get(); }
     // The driven vehicle's speed in m/s: the length of its body's velocity; 0 on foot or without a body.
     float currentSpeed() const;
+
+private:
+    mutable engine::CachedPart<engine::Rigidbody> body_;  // the driven vehicle's
 };

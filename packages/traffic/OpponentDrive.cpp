@@ -7,7 +7,7 @@
 #include "engine/physics/Rigidbody.h"
 
 void OpponentDrive::fixedUpdate() {
-    engine::Rigidbody* body = object().getComponent<engine::Rigidbody>();
+    engine::Rigidbody* body = body_.of(object());
     if (!body || body->isKinematic()) return;
     NEED(goal, target);
     engine::Vector3 ahead = goal->transform().position() - transform().position();

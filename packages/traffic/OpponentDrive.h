@@ -1,9 +1,11 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
 class SceneObject;
+class Rigidbody;
 }
 
 // Traffic and vehicle package: a race opponent that drives itself. Each physics step while its body
@@ -17,4 +19,7 @@ public:
 
 protected:
     void fixedUpdate() override;
+
+private:
+    engine::CachedPart<engine::Rigidbody> body_;
 };

@@ -5,7 +5,7 @@
 #include "packages/traffic/WalkerCharacter.h"
 
 void WalkerUserControl::update() {
-    WalkerCharacter* character = object().getComponent<WalkerCharacter>();
+    WalkerCharacter* character = character_.of(object());
     if (!character) return;
     const engine::Input& input = runtime().input();
     character->move({input.getAxis(horizontalAxis), 0.0f, input.getAxis(verticalAxis)});

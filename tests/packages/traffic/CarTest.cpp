@@ -102,6 +102,27 @@ TEST(Car, OnlyTheStatusPlayerDrivesIt) {
     }
 }
 
+// The car and the driver keep finding the body of the car after it was destroyed and replaced.
+TEST(Car, ABodyDestroyedAndReplacedIsTheOneItDrivesAndMeasures) {
+    Road r;
+    r.axes(1.0f, 0.0f, 0.0f);
+    r.step(50);
+    ASSERT_GT(r.speed(), 9.0f);
+    r.rt.destroy(r.body("Car"));
+    r.step();
+    ASSERT_EQ(r.car().getComponent<Rigidbody>(), nullptr);
+    CarDriver& driver = *r.rt.find("Driver")->getComponent<CarDriver>();
+    EXPECT_EQ(driver.currentSpeed(), 0.0f);  // no body, no speed
+    auto* fresh = r.car().addComponent<Rigidbody>();
+    fresh->setUseGravity(false);
+    fresh->setConstraints(RigidbodyConstraints::FreezeRotationX | RigidbodyConstraints::FreezeRotationZ |
+                          RigidbodyConstraints::FreezePositionY);
+    EXPECT_EQ(driver.currentSpeed(), 0.0f);  // the new body stands
+    r.step(25);
+    EXPECT_NEAR(fresh->velocity().z, 5.0f, 0.3f);  // driven from standstill
+    EXPECT_EQ(driver.currentSpeed(), fresh->velocity().magnitude());
+}
+
 TEST(Car, AVehicleIsFoundFromAnyOfItsColliders) {
     Road r;
     EXPECT_EQ(Vehicle::of(*r.rt.find("Car/Door")), r.car().getComponent<Vehicle>());
