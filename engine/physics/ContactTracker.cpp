@@ -92,13 +92,6 @@ std::vector<std::pair<ContactTracker::Key, ContactTracker::Contact>>::iterator C
     return it != current_.end() && it->first == key ? it : current_.end();
 }
 
-bool ContactTracker::isTouching(std::uint64_t a, std::uint64_t b) const {
-    Key key = a < b ? Key{a, b} : Key{b, a};
-    auto it = std::lower_bound(current_.begin(), current_.end(), key,
-                               [](const auto& entry, const Key& k) { return entry.first < k; });
-    return it != current_.end() && it->first == key;
-}
-
 bool ContactTracker::wasTouching(std::uint64_t lo, std::uint64_t hi, std::size_t& walk) const {
     const Key key{lo, hi};
     while (walk < current_.size() && current_[walk].first < key) ++walk;

@@ -46,10 +46,9 @@ public:
     void forget(std::uint64_t order);
 
     std::size_t contactCount() const { return current_.size(); }
-    // True when the pair (by registration numbers, either order) touched after the last update.
-    bool isTouching(std::uint64_t a, std::uint64_t b) const;
-    // The same for pairs asked in increasing order of (lo, hi), lo < hi, from a walk begun at 0:
-    // each question walks on from where the last one stopped.
+    // True when the pair (by registration numbers lo < hi) touched after the last update. Pairs are
+    // asked in increasing order of (lo, hi), from a walk begun at 0: each question walks on from where
+    // the last one stopped.
     bool wasTouching(std::uint64_t lo, std::uint64_t hi, std::size_t& walk) const;
     bool dispatching() const { return dispatching_; }
 

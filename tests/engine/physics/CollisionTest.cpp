@@ -113,6 +113,31 @@ TEST(Collisions, NeedADynamicBody) {
     (void)k;
 }
 
+// A pair that begins among pairs that go on touching carries its points; the others say nothing.
+TEST(Collisions, ANewPairAmongRestingOnesCarriesItsPoints) {
+    PhysicsScene s;
+    SceneObject& ground = s.object("Ground", {0, -0.5f, 0});
+    s.box(ground, {20, 1, 20});
+    SceneObject* balls[5];
+    for (int i = 0; i < 5; ++i) {
+        std::string name = "B";
+        name += std::to_string(i);
+        balls[i] = &s.ball(name, {2.0f * static_cast<float>(i), 0.249f, 0});
+    }
+    SceneObject& late = *balls[2];
+    late.transform().setPosition({4, 3, 0});
+    for (SceneObject* b : balls) b->getComponent<Rigidbody>()->setUseGravity(true);
+    s.step(3);
+    s.take();
+    contacts(s.rt).collisions.clear();
+    late.transform().setPosition({4, 0.249f, 0});
+    late.getComponent<Rigidbody>()->setVelocity({0, -1, 0});
+    s.step();
+    EXPECT_EQ(s.take(), (Lines{"Ground hit B2", "B2 hit Ground"}));
+    ASSERT_EQ(contacts(s.rt).collisions.size(), 2u);
+    EXPECT_GE(contacts(s.rt).collisions[1].contactCount(), 1);
+}
+
 TEST(Collisions, ReachTheObjectThatOwnsTheBody) {
     PhysicsScene s;
     SceneObject& ground = s.object("Ground", {0, -0.5f, 0});
