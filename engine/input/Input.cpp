@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void Input::pressKey(std::string_view key) { pending_.insert(std::string(key)); }
@@ -7,7 +9,23 @@ void Input::releaseKey(std::string_view key) {
     auto it = pending_.find(key);
     if (it != pending_.end()) pending_.erase(it);
 }
-void Input::setAxis(std::string_view axis, float value) { axes_[std::string(axis)] = value; }
+namespace {
+bool before(std::string_view a, std::string_view b) { return a.size() != b.size() ? a.size() < b.size() : a < b; }
+}  // namespace
+
+std::vector<Input::Axis>::const_iterator Input::axisAt(std::string_view name) const {
+    return std::lower_bound(axes_.begin(), axes_.end(), name,
+                            [](const Axis& a, std::string_view n) { return before(a.name, n); });
+}
+
+void Input::setAxis(std::string_view axis, float value) {
+    auto at = axisAt(axis);
+    if (at != axes_.end() && at->name == axis) {
+        axes_[static_cast<std::size_t>(at - axes_.begin())].value = value;
+        return;
+    }
+    axes_.insert(at, Axis{std::string(axis), value});
+}
 void Input::setTouches(std::vector<Touch> touches) {
     pendingTouches_ = std::move(touches);
     touchesChanged_ = true;
@@ -18,10 +36,13 @@ bool Input::getKeyDown(std::string_view key) const { return down_.count(key) > 0
 bool Input::getKeyUp(std::string_view key) const { return up_.count(key) > 0; }
 
 float Input::getAxis(std::string_view axis) const {
-    auto it = axes_.find(axis);
-    return it == axes_.end() ? 0.0f : it->second;
+    auto at = axisAt(axis);
+    return at != axes_.end() && at->name == axis ? at->value : 0.0f;
 }
-bool Input::hasAxis(std::string_view axis) const { return axes_.count(axis) > 0; }
+bool Input::hasAxis(std::string_view axis) const {
+    auto at = axisAt(axis);
+    return at != axes_.end() && at->name == axis;
+}
 
 const Touch* Input::getTouch(int index) const {
     if (index < 0 || index >= touchCount()) return nullptr;

@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -44,11 +43,19 @@ public:
     void latch();
 
 private:
+    struct Axis {
+        std::string name;
+        float value = 0.0f;
+    };
+    // The first axis whose name is not before `name` in axes_'s order.
+    std::vector<Axis>::const_iterator axisAt(std::string_view name) const;
     std::set<std::string, std::less<>> pending_;
     std::set<std::string, std::less<>> held_;
     std::set<std::string, std::less<>> down_;
     std::set<std::string, std::less<>> up_;
-    std::map<std::string, float, std::less<>> axes_;
+    // Ordered by the names' lengths, then their bytes: games read a few axes every physics step, and
+    // a look-up settles most comparisons on the length alone.
+    std::vector<Axis> axes_;
     std::vector<Touch> pendingTouches_;
     std::vector<Touch> touches_;
     bool touchesChanged_ = false;
