@@ -134,6 +134,9 @@ private:
     const ClassInfo* classInfo_ = nullptr;
     std::uint64_t bornFrame_ = 0;
     std::size_t orderIndex_ = SIZE_MAX;  // place in the Runtime's creation order
+    // Place in the Runtime's list of each phase whose hook its class gives (fixedUpdate, update,
+    // lateUpdate, onGUI); SIZE_MAX in the others.
+    std::size_t phaseIndex_[4] = {SIZE_MAX, SIZE_MAX, SIZE_MAX, SIZE_MAX};
     bool enabled_ = true;
     bool awoken_ = false;
     bool live_ = false;  // onEnable ran and onDisable has not

@@ -12,6 +12,21 @@ namespace engine {
 
 namespace {
 constexpr double kDueTolerance = 1e-6;
+
+static_assert(kHookFixedUpdate == 1 && kHookUpdate == 2 && kHookLateUpdate == 4 && kHookOnGUI == 8,
+              "a phase list's number is the position of its hook's bit");
+
+// Closes the holes of a list of components, keeping their order, and tells each its new place.
+template <class Place>
+void closeHoles(std::vector<Component*>& list, Place place) {
+    std::size_t w = 0;
+    for (Component* c : list)
+        if (c) {
+            place(*c) = w;
+            list[w++] = c;
+        }
+    list.resize(w);
+}
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : random_(options.seed) {
@@ -34,6 +49,7 @@ Runtime::~Runtime() {
     scheduler_.clear();
     mainThread_.clear();
     order_.clear();
+    for (auto& list : phases_) list.clear();
     // Children before parents, so that no transform outlives its parent's list of children.
     while (!objects_.empty()) objects_.pop_back();
 }
@@ -53,22 +69,29 @@ void Runtime::advance(float frameSeconds) {
     runStart();              // 2
     runFixedSteps();         // 3
     runUiEvents();           // 4
-    runPhase(&Component::update, kHookUpdate);  // 5
+    runPhase(&Component::update, kPhaseUpdate);  // 5
     mainThread_.deliver();
     scheduler_.runDueCalls(time_.time_, time_.frameCount_);  // 6
     scheduler_.resumeSequences(time_.time_, time_.unscaledTime_, time_.frameCount_);
-    runPhase(&Component::lateUpdate, kHookLateUpdate);  // 7
-    runPhase(&Component::onGUI, kHookOnGUI);
+    runPhase(&Component::lateUpdate, kPhaseLateUpdate);  // 7
+    runPhase(&Component::onGUI, kPhaseOnGUI);
     endOfFrame();  // 8
 }
 
 void Runtime::runStart() {
-    std::size_t count = order_.size();
+    if (unstarted_ == 0) return;
+    // Counted again: those the pass sees waiting but too young, and (through syncComponent) those that
+    // come to life while it runs, whether or not it reaches them.
+    unstarted_ = 0;
+    const std::size_t count = order_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = order_[i];
-        if (c && c->live_ && !c->started_ && c->bornFrame_ < time_.frameCount_) {
+        if (!c || !c->live_ || c->started_) continue;
+        if (c->bornFrame_ < time_.frameCount_) {
             c->started_ = true;
             c->start();
+        } else {
+            ++unstarted_;
         }
     }
 }
@@ -81,7 +104,7 @@ void Runtime::runFixedSteps() {
         time_.fixedAccumulator_ -= step;
         time_.fixedTime_ += step;
         time_.inFixedStep_ = true;
-        runPhase(&Component::fixedUpdate, kHookFixedUpdate);
+        runPhase(&Component::fixedUpdate, kPhaseFixedUpdate);
         if (physicsStep_) physicsStep_(time_.fixedDeltaTime_);
         time_.inFixedStep_ = false;
     }
@@ -131,11 +154,14 @@ void Runtime::deliverPointer(SceneObject* target, Pointer kind) {
     }
 }
 
-void Runtime::runPhase(void (Component::*hook)(), std::uint8_t bit) {
-    std::size_t count = order_.size();
+void Runtime::runPhase(void (Component::*hook)(), Phase phase) {
+    // Components added during the phase wait for the next one; the list may grow meanwhile, so it is
+    // read by index.
+    const std::vector<Component*>& list = phases_[phase];
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = order_[i];
-        if (c && (c->hooks_ & bit) && c->started_ && c->live_) (c->*hook)();
+        Component* c = list[i];
+        if (c && c->started_ && c->live_) (c->*hook)();
     }
 }
 
@@ -161,13 +187,22 @@ void Runtime::endOfFrame() {
             if (SceneObject* o = h.get()) destroyNow(*o);
     }
     scenes_->processRequests();
-    std::size_t w = 0;
-    for (std::size_t r = 0; r < order_.size(); ++r)
-        if (Component* c = order_[r]) {
-            c->orderIndex_ = w;
-            order_[w++] = c;
+    if (!unlisted_) return;
+    unlisted_ = false;
+    closeHoles(order_, [](Component& c) -> std::size_t& { return c.orderIndex_; });
+    for (std::size_t p = 0; p < kPhaseCount; ++p)
+        closeHoles(phases_[p], [p](Component& c) -> std::size_t& { return c.phaseIndex_[p]; });
+}
+
+void Runtime::unlist(Component& c) {
+    auto empty = [&](std::vector<Component*>& list, std::size_t at) {
+        if (at < list.size() && list[at] == &c) {
+            list[at] = nullptr;
+            unlisted_ = true;
         }
-    order_.resize(w);
+    };
+    empty(order_, c.orderIndex_);
+    for (std::size_t p = 0; p < kPhaseCount; ++p) empty(phases_[p], c.phaseIndex_[p]);
 }
 
 // ---- lifecycle ----
@@ -197,6 +232,12 @@ void Runtime::attachComponent(SceneObject& object, std::unique_ptr<Component> co
     if (&c == object.transform_) return;  // transforms take no callbacks
     c.orderIndex_ = order_.size();
     order_.push_back(&c);
+    static_assert(sizeof(c.phaseIndex_) / sizeof(c.phaseIndex_[0]) == kPhaseCount);
+    for (std::size_t p = 0; p < kPhaseCount; ++p)
+        if (c.hooks_ & (1u << p)) {
+            c.phaseIndex_[p] = phases_[p].size();
+            phases_[p].push_back(&c);
+        }
     if (life) syncComponent(c);
 }
 
@@ -213,6 +254,7 @@ void Runtime::syncComponent(Component& c) {
     bool want = active && c.enabled_;
     if (want && !c.live_) {
         c.live_ = true;
+        if (!c.started_) ++unstarted_;
         c.onEnable();
     } else if (!want && c.live_) {
         c.live_ = false;
@@ -305,8 +347,7 @@ void Runtime::destroyNow(SceneObject& object) {
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
         SceneObject* o = it->get();
         if (!o) continue;
-        for (const auto& c : o->components_)
-            if (c->orderIndex_ < order_.size() && order_[c->orderIndex_] == c.get()) order_[c->orderIndex_] = nullptr;
+        for (const auto& c : o->components_) unlist(*c);
         objects_.erase(o->self_);
     }
 }
@@ -320,7 +361,7 @@ void Runtime::destroyComponentNow(Component& c) {
     if (c.awoken_) c.onDestroy();
     scheduler_.stopAll(c);
     scheduler_.cancel(c, {});
-    if (c.orderIndex_ < order_.size() && order_[c.orderIndex_] == &c) order_[c.orderIndex_] = nullptr;
+    unlist(c);
     auto& list = c.object_->components_;
     std::erase_if(list, [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
 }

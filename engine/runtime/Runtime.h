@@ -145,9 +145,14 @@ private:
     void runStart();
     void runFixedSteps();
     void runUiEvents();
-    void runPhase(void (Component::*hook)(), std::uint8_t bit);
+    // The phases whose components are listed apart, in the order of their hook bits.
+    enum Phase : std::size_t { kPhaseFixedUpdate, kPhaseUpdate, kPhaseLateUpdate, kPhaseOnGUI, kPhaseCount };
+    void runPhase(void (Component::*hook)(), Phase phase);
     void endOfFrame();
     void destroyComponentNow(Component& component);
+    // Takes a component that is going out of the creation order and the phase lists (its places left
+    // empty until the frame's end).
+    void unlist(Component& component);
     SceneObject* copyOf(const SceneObject& original, Transform* parent,
                         const std::function<void(SceneObject&)>& place);
     SceneObject* copyTree(const SceneObject& original, Transform* parent,
@@ -167,6 +172,12 @@ private:
     std::unique_ptr<SceneManager> scenes_;
     std::list<std::unique_ptr<SceneObject>> objects_;
     std::vector<Component*> order_;  // every live component in creation order; nulls swept at frame end
+    // Per phase, the components of order_ whose class gives that phase's hook, in the same order.
+    std::vector<Component*> phases_[kPhaseCount];
+    bool unlisted_ = false;  // an entry of order_ or a phase list was emptied since the last sweep
+    // At least the number of live components that have not started: the start pass looks only while
+    // it is not 0.
+    std::size_t unstarted_ = 0;
     std::vector<Handle<SceneObject>> pendingDestroy_;
     std::vector<Handle<Component>> pendingComponentDestroy_;
     std::vector<Handle<Component>> componentsDue_;  // kept between frames, as the two below

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Probe.h"
 
 using namespace engine;
@@ -24,6 +27,56 @@ Probe& liveProbe(Runtime& rt, const std::string& label, bool recordFrames = fals
     Probe& p = addProbe(o, label);
     p.recordFrames = recordFrames;
     o.setActive(true);
+    return p;
+}
+
+// A probe that does one thing, once, in the hook it is told (its class is not registered, so it is
+// called in every phase).
+struct Actor : Probe {
+    enum class When { Start, FixedUpdate, Update };
+    When when = When::Update;
+    std::function<void()> act;
+
+protected:
+    void start() override {
+        Probe::start();
+        fire(When::Start);
+    }
+    void fixedUpdate() override {
+        Probe::fixedUpdate();
+        fire(When::FixedUpdate);
+    }
+    void update() override {
+        Probe::update();
+        fire(When::Update);
+    }
+
+private:
+    void fire(When w) {
+        if (w != when || !act) return;
+        std::function<void()> f = std::exchange(act, nullptr);
+        f();
+    }
+};
+
+Actor& liveActor(Runtime& rt, const std::string& label, Actor::When when, std::function<void()> act) {
+    SceneObject& o = rt.createObject(label);
+    o.setActive(false);
+    auto* a = o.addComponent<Actor>();
+    a->label = label;
+    a->recordFrames = true;
+    a->when = when;
+    a->act = std::move(act);
+    o.setActive(true);
+    return *a;
+}
+
+// A probe on an object that was never active: it has not woken.
+Probe& sleepingProbe(Runtime& rt, const std::string& label) {
+    SceneObject& o = rt.createObject(label);
+    o.setActive(false);
+    Probe& p = addProbe(o, label);
+    p.recordFrames = true;
     return p;
 }
 
@@ -116,6 +169,142 @@ TEST(Lifecycle, ComponentBornDuringAFrameStartsInTheNext) {
     EXPECT_FALSE(journal(rt).has("start late"));
     rt.advance(0.02f);
     EXPECT_TRUE(journal(rt).has("start late"));
+}
+
+// Made in update, a component hears none of that frame's later phases, and every phase of the next
+// one after those made before it; one made in start waits for the next frame as well.
+TEST(Lifecycle, ComponentsBornInUpdateOrStartJoinThePhasesOfTheNextFrame) {
+    for (Actor::When when : {Actor::When::Update, Actor::When::Start}) {
+        Runtime rt;
+        Probe* late = nullptr;
+        liveActor(rt, "a", when, [&] {
+            late = &liveProbe(rt, "late", true);
+            liveProbe(rt, "after", true);
+        });
+        Probe& b = liveProbe(rt, "b", true);
+        (void)b;
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        const Lines born{"awake late", "onEnable late", "awake after", "onEnable after"};
+        Lines first;
+        if (when == Actor::When::Start) {
+            first = {"start a"};
+            first.insert(first.end(), born.begin(), born.end());
+            first.insert(first.end(), {"start b", "fixedUpdate a", "fixedUpdate b", "update a", "update b",
+                                       "lateUpdate a", "lateUpdate b"});
+        } else {
+            first = {"start a", "start b", "fixedUpdate a", "fixedUpdate b", "update a"};
+            first.insert(first.end(), born.begin(), born.end());
+            first.insert(first.end(), {"update b", "lateUpdate a", "lateUpdate b"});
+        }
+        EXPECT_EQ(journal(rt).lines, first) << (when == Actor::When::Start ? "start" : "update");
+        ASSERT_NE(late, nullptr);
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        EXPECT_EQ(journal(rt).lines,
+                  (Lines{"start late", "start after", "fixedUpdate a", "fixedUpdate b", "fixedUpdate late",
+                         "fixedUpdate after", "update a", "update b", "update late", "update after", "lateUpdate a",
+                         "lateUpdate b", "lateUpdate late", "lateUpdate after"}));
+    }
+}
+
+// A component destroyed by an earlier one's fixedUpdate still runs the rest of its frame (every fixed
+// step of it included) and is gone from the next; those after it keep their places and their order,
+// and can be destroyed in their turn.
+TEST(Lifecycle, DestroyedInFixedUpdateByAnEarlierOneItFinishesTheFrame) {
+    for (bool wholeObject : {true, false}) {
+        Runtime rt;
+        Probe* b = nullptr;
+        liveActor(rt, "a", Actor::When::FixedUpdate, [&] {
+            if (wholeObject) rt.destroy(b->object());
+            else rt.destroy(*b);
+        });
+        b = &liveProbe(rt, "b", true);
+        Probe& c = liveProbe(rt, "c", true);
+        rt.advance(0.02f);  // all start; a destroys b in its first fixed step
+        EXPECT_EQ(journal(rt).lines,
+                  (Lines{"awake a", "onEnable a", "awake b", "onEnable b", "awake c", "onEnable c", "start a",
+                         "start b", "start c", "fixedUpdate a", "fixedUpdate b", "fixedUpdate c", "update a",
+                         "update b", "update c", "lateUpdate a", "lateUpdate b", "lateUpdate c", "onDisable b",
+                         "onDestroy b"}))
+            << (wholeObject ? "object" : "component");
+        journal(rt).lines.clear();
+        rt.advance(0.05f);  // two fixed steps
+        EXPECT_EQ(journal(rt).lines, (Lines{"fixedUpdate a", "fixedUpdate c", "fixedUpdate a", "fixedUpdate c",
+                                            "update a", "update c", "lateUpdate a", "lateUpdate c"}));
+        // The one that moved up when b's place was swept is found at its new place.
+        Probe& d = liveProbe(rt, "d", true);
+        (void)d;
+        rt.destroy(c.object());
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        rt.advance(0.02f);
+        EXPECT_EQ(journal(rt).lines,
+                  (Lines{"start d", "fixedUpdate a", "fixedUpdate c", "fixedUpdate d", "update a", "update c",
+                         "update d", "lateUpdate a", "lateUpdate c", "lateUpdate d", "onDisable c", "onDestroy c",
+                         "fixedUpdate a", "fixedUpdate d", "update a", "update d", "lateUpdate a", "lateUpdate d"}));
+    }
+}
+
+// An object shown by a start wakes at once; its components start in the same pass when they come
+// after the one that showed it in creation order, else in the next frame.
+TEST(Lifecycle, AnObjectShownInStartStartsInThatPassOnlyWhenItComesLater) {
+    for (bool shownComesFirst : {false, true}) {
+        Runtime rt;
+        Probe* b = shownComesFirst ? &sleepingProbe(rt, "b") : nullptr;
+        liveActor(rt, "a", Actor::When::Start, [&] { b->object().setActive(true); });
+        if (!shownComesFirst) b = &sleepingProbe(rt, "b");
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        rt.advance(0.02f);
+        const Lines expected =
+            shownComesFirst
+                ? Lines{"start a", "awake b", "onEnable b", "fixedUpdate a", "update a", "lateUpdate a", "start b",
+                        "fixedUpdate b", "fixedUpdate a", "update b", "update a", "lateUpdate b", "lateUpdate a"}
+                : Lines{"start a",      "awake b",  "onEnable b", "start b",      "fixedUpdate a",
+                        "fixedUpdate b", "update a", "update b",   "lateUpdate a", "lateUpdate b",
+                        "fixedUpdate a", "fixedUpdate b", "update a", "update b", "lateUpdate a", "lateUpdate b"};
+        EXPECT_EQ(journal(rt).lines, expected) << (shownComesFirst ? "shown first" : "shown later");
+    }
+}
+
+// Enabled during update after quiet frames: a component that has started runs the frame's later
+// phases from its place on; one that never started waits for the next frame's start pass.
+TEST(Lifecycle, AComponentEnabledDuringUpdateJoinsFromItsPlace) {
+    struct Case {
+        bool enabledComesFirst;
+        bool startedBefore;
+        Lines frame;
+        Lines next;
+    };
+    const Case cases[] = {
+        {false, true, {"fixedUpdate a", "update a", "onEnable b", "update b", "lateUpdate a", "lateUpdate b"},
+         {"fixedUpdate a", "fixedUpdate b", "update a", "update b", "lateUpdate a", "lateUpdate b"}},
+        {true, true, {"fixedUpdate a", "update a", "onEnable b", "lateUpdate b", "lateUpdate a"},
+         {"fixedUpdate b", "fixedUpdate a", "update b", "update a", "lateUpdate b", "lateUpdate a"}},
+        {false, false, {"fixedUpdate a", "update a", "onEnable b", "lateUpdate a"},
+         {"start b", "fixedUpdate a", "fixedUpdate b", "update a", "update b", "lateUpdate a", "lateUpdate b"}},
+        {true, false, {"fixedUpdate a", "update a", "onEnable b", "lateUpdate a"},
+         {"start b", "fixedUpdate b", "fixedUpdate a", "update b", "update a", "lateUpdate b", "lateUpdate a"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.enabledComesFirst ? "b first" : "a first") +
+                     (k.startedBefore ? ", b started" : ", b never started"));
+        Runtime rt;
+        Probe* b = k.enabledComesFirst ? &liveProbe(rt, "b", true) : nullptr;
+        Actor& a = liveActor(rt, "a", Actor::When::Update, nullptr);
+        if (!k.enabledComesFirst) b = &liveProbe(rt, "b", true);
+        if (k.startedBefore) rt.advance(0.02f);
+        b->setEnabled(false);
+        for (int i = 0; i < 3; ++i) rt.advance(0.02f);
+        a.act = [&] { b->setEnabled(true); };
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        EXPECT_EQ(journal(rt).lines, k.frame);
+        journal(rt).lines.clear();
+        rt.advance(0.02f);
+        EXPECT_EQ(journal(rt).lines, k.next);
+    }
 }
 
 TEST(Lifecycle, DestroyWaitsForTheEndOfTheFrameAndExpiresHandles) {
