@@ -23,4 +23,11 @@ private:
     Handle<T> part_;
 };
 
+template <class T>
+T* Component::needPart(CachedPart<T>& cache, const SceneObject& holder, std::string_view field) const {
+    if (T* p = cache.of(holder)) return p;
+    reportMissingPart(field, typeid(T));
+    return nullptr;
+}
+
 }  // namespace engine

@@ -16,6 +16,8 @@ class Collider;
 struct Collision;
 struct ClassInfo;
 class Log;
+template <class T>
+class CachedPart;
 
 using SequenceId = std::uint64_t;
 
@@ -89,6 +91,10 @@ public:
     // Defined in SceneObject.h.
     template <class T>
     T* needPart(const SceneObject& holder, std::string_view field = {}) const;
+    // The same, for a look-up made every frame: the part is kept in `cache` while it lives.
+    // Defined in CachedPart.h.
+    template <class T>
+    T* needPart(CachedPart<T>& cache, const SceneObject& holder, std::string_view field = {}) const;
     // The engine's line for any part that is not there (a component, a child, an asset):
     // "The object in field FIELD of CLASS has no PART (object PATH)", or "The object of CLASS ..."
     // for its own object. need() and needPart() write the same shape.

@@ -21,7 +21,7 @@ void Follow_Me::update() {
     NEED(target, Player);
     // The destination follows the target also while the chaser still sleeps.
     walker->setDestination(target->transform().position());
-    auto* anim = needPart<engine::Animator>(walker->object(), "enemy");
+    auto* anim = needPart(animator_, walker->object(), "enemy");
     if (!anim) return;
     // A squared speed: the state graph's thresholds are squared speeds too.
     const float speed = walker->velocity().sqrMagnitude();

@@ -1,8 +1,10 @@
 #pragma once
+#include "engine/core/CachedPart.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
 namespace engine {
+class Animator;
 class AudioSource;
 class NavMeshAgent;
 class SceneObject;
@@ -26,4 +28,7 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    engine::CachedPart<engine::Animator> animator_;  // on the agent's object
 };

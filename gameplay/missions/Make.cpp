@@ -8,7 +8,7 @@
 #include "engine/render/Renderer.h"
 
 void Make::update() {
-    auto* renderer = object().getComponent<engine::Renderer>();
+    auto* renderer = renderer_.of(object());
     std::shared_ptr<engine::Material> material = renderer ? renderer->material() : nullptr;
     if (!material) {
         if (!reported_) reportMissingPart({}, renderer ? "material" : "Renderer");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/CachedPart.h"
+#include "engine/core/Probe.h"
 #include "engine/runtime/Runtime.h"
 
 using namespace engine;
@@ -101,4 +102,21 @@ TEST(CachedPart, FindsNothingOnAnObjectWhoseDestructionRuns) {
     ASSERT_TRUE(r.asked);
     EXPECT_EQ(r.lookedUp, -1);
     EXPECT_EQ(r.cached, -1);
+}
+
+// needPart through a cache writes the engine's line for a missing part, like the plain needPart.
+TEST(CachedPart, NeedPartThroughACacheTellsAMissingPartAsThePlainOneDoes) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    SceneObject& a = rt.createObject("a");
+    auto& p = *a.addComponent<enginetest::Probe>();
+    SceneObject& bare = rt.createObject("bare");
+    capture.clear();
+    CachedPart<enginetest::Probe> cache;
+    EXPECT_EQ(p.needPart(cache, bare, "other"), nullptr);
+    EXPECT_EQ(p.needPart(cache, bare), nullptr);
+    EXPECT_EQ(p.needPart(cache, a, "other"), &p);  // found without a word
+    EXPECT_EQ(capture.lines(LogLevel::Error), (std::vector<std::string>{
+                                                  "The object in field other of Probe has no Probe (object a)",
+                                                  "The object of Probe has no Probe (object a)"}));
 }
