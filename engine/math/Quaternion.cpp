@@ -136,12 +136,6 @@ Quaternion Quaternion::fromToRotation(Vector3 from, Vector3 to) {
     return normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
-Quaternion Quaternion::normalize(Quaternion q) {
-    float length = std::sqrt(dot(q, q));
-    if (length < kTiny) return identity();
-    return scaled(q, 1.0f / length);
-}
-
 Vector3 Quaternion::eulerAngles() const {
     Quaternion q = normalized();
     // Rows 1 of the rotation matrix R = Ry * Rx * Rz: (cos x sin z, cos x cos z, -sin x).
@@ -158,17 +152,6 @@ Vector3 Quaternion::eulerAngles() const {
     Quaternion rest = q * inverse(angleAxis(degX, Vector3::right()) * angleAxis(degZ, Vector3::forward()));
     float degY = 2.0f * std::atan2(rest.y, rest.w) * math::rad2deg;
     return {wrapDegrees(degX), wrapDegrees(degY), wrapDegrees(degZ)};
-}
-
-Quaternion operator*(Quaternion a, Quaternion b) {
-    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
-            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
-}
-
-Vector3 operator*(Quaternion q, Vector3 v) {
-    Vector3 axis{q.x, q.y, q.z};
-    Vector3 t = 2.0f * Vector3::cross(axis, v);
-    return v + q.w * t + Vector3::cross(axis, t);
 }
 
 }  // namespace engine

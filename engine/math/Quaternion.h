@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -43,8 +45,15 @@ struct Quaternion {
     static Quaternion lookRotation(Vector3 forward, Vector3 up = Vector3::up());
     // The shortest rotation turning from onto to; identity when either is zero.
     static Quaternion fromToRotation(Vector3 from, Vector3 to);
-    // q scaled to length 1; identity when q is almost zero.
-    static Quaternion normalize(Quaternion q);
+    // q scaled to length 1; identity when q is almost zero (length below 1e-6). This and the products
+    // below stay in the header: called out of line, the quaternion is packed through memory on the way
+    // in and the read stalls (two half stores read back as one).
+    static Quaternion normalize(Quaternion q) {
+        float length = std::sqrt(dot(q, q));
+        if (length < 1e-6f) return identity();
+        float s = 1.0f / length;
+        return {q.x * s, q.y * s, q.z * s, q.w * s};
+    }
 
     Quaternion normalized() const { return normalize(*this); }
     // The euler angles (degrees, each in [0, 360)) that give this rotation back through euler().
@@ -52,9 +61,16 @@ struct Quaternion {
     Vector3 eulerAngles() const;
 
     // Composition: (a * b) * v == a * (b * v).
-    friend Quaternion operator*(Quaternion a, Quaternion b);
+    friend Quaternion operator*(Quaternion a, Quaternion b) {
+        return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+                a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+    }
     // Rotates v.
-    friend Vector3 operator*(Quaternion q, Vector3 v);
+    friend Vector3 operator*(Quaternion q, Vector3 v) {
+        Vector3 axis{q.x, q.y, q.z};
+        Vector3 t = 2.0f * Vector3::cross(axis, v);
+        return v + q.w * t + Vector3::cross(axis, t);
+    }
     Quaternion& operator*=(Quaternion o) { return *this = *this * o; }
     friend constexpr bool operator==(Quaternion a, Quaternion b) {
         return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;

@@ -8,16 +8,6 @@
 
 namespace engine {
 
-float Vector3::magnitude() const {
-    return std::sqrt(sqrMagnitude());
-}
-
-Vector3 Vector3::normalized() const {
-    float length = magnitude();
-    if (length < 1e-5f) return zero();
-    return *this / length;
-}
-
 float Vector3::distance(Vector3 a, Vector3 b) {
     return (a - b).magnitude();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -32,10 +34,15 @@ struct Vector3 {
     constexpr float& operator[](int index) { return index <= 0 ? x : index == 1 ? y : z; }
     constexpr float operator[](int index) const { return index <= 0 ? x : index == 1 ? y : z; }
 
-    float magnitude() const;
+    // Kept in the header, as the quaternion's small operations are (see there).
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     // This vector scaled to length 1, or zero when its length is below 1e-5.
-    Vector3 normalized() const;
+    Vector3 normalized() const {
+        float length = magnitude();
+        if (length < 1e-5f) return zero();
+        return *this / length;
+    }
     void normalize() { *this = normalized(); }
 
     static constexpr float dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
