@@ -153,7 +153,17 @@ std::size_t BulletWorld::colliderCount() const {
 
 
 int BulletWorld::newColliderSlot() { return takeSlot(colliders_, freeColliders_); }
-int BulletWorld::newBodySlot() { return takeSlot(bodies_, freeBodies_); }
+int BulletWorld::newBodySlot() {
+    int slot = takeSlot(bodies_, freeBodies_);
+    if (bodyHot_.size() <= static_cast<std::size_t>(slot)) bodyHot_.resize(static_cast<std::size_t>(slot) + 1);
+    bodyHot_[static_cast<std::size_t>(slot)] = {};
+    return slot;
+}
+
+void BulletWorld::setColliderBody(int slot, int body) {
+    colliders_[static_cast<std::size_t>(slot)]->body = body;
+    colliderHot_[static_cast<std::size_t>(slot)].body = body;
+}
 
 void BulletWorld::addCollider(Collider& c) {
     if (c.slot_ >= 0) return;
@@ -163,8 +173,9 @@ void BulletWorld::addCollider(Collider& c) {
     e.collider = &c;
     e.order = c.order_;
     e.trigger = c.isTrigger();
-    if (colliderOrders_.size() <= static_cast<std::size_t>(slot)) colliderOrders_.resize(static_cast<std::size_t>(slot) + 1);
-    colliderOrders_[static_cast<std::size_t>(slot)] = e.order;
+    if (colliderHot_.size() <= static_cast<std::size_t>(slot)) colliderHot_.resize(static_cast<std::size_t>(slot) + 1);
+    colliderHot_[static_cast<std::size_t>(slot)] = {e.collider, e.order, -1, e.trigger,
+                                                    dynamic_cast<CharacterController*>(&c) != nullptr};
     c.slot_ = slot;
     anyPending_ = true;
     c.attachedRigidbody_ = bodyAt(attachTarget(c));
@@ -183,7 +194,7 @@ void BulletWorld::removeCollider(Collider& c, bool withCallbacks) {
     else tracker_.forget(order);
     detachCollider(slot);
     colliders_[static_cast<std::size_t>(slot)].reset();
-    colliderOrders_[static_cast<std::size_t>(slot)] = 0;
+    colliderHot_[static_cast<std::size_t>(slot)] = {};
     freeColliders_.push_back(slot);
     c.slot_ = -1;
     c.attachedRigidbody_ = Handle<Rigidbody>();
@@ -220,7 +231,7 @@ void BulletWorld::detachCollider(int slot) {
             }
             b.dirty = true;
         }
-        e.body = -1;
+        setColliderBody(slot, -1);
     }
     e.shape.reset();
     e.meshArray.reset();
@@ -271,6 +282,7 @@ void BulletWorld::removeBody(Rigidbody& r, bool withCallbacks) {
     for (int s : attached) detachCollider(s);
     if (b.inWorld) world_->removeRigidBody(b.rb.get());
     bodies_[static_cast<std::size_t>(slot)].reset();
+    bodyHot_[static_cast<std::size_t>(slot)] = {};
     freeBodies_.push_back(slot);
     r.slot_ = -1;
     r.transform().unwatch(withCallbacks);
@@ -346,7 +358,7 @@ void BulletWorld::buildCollider(int slot) {
     int b = attachTarget(*c);
     if (b >= 0) {
         BodyEntry& body = *bodies_[static_cast<std::size_t>(b)];
-        e.body = b;
+        setColliderBody(slot, b);
         c->attachedRigidbody_ = body.body;
         if (c->isTrigger()) {
             body.triggers.push_back(slot);
@@ -478,6 +490,7 @@ void BulletWorld::rebuildBody(int slot) {
     r->inertiaTensor_ = fromBt(inertia);
 
     b.kinematic = r->isKinematic_;
+    bodyHot_[static_cast<std::size_t>(slot)].kinematic = b.kinematic;
     b.layer = r->object().layer();
     btScalar bulletMass = b.kinematic ? 0.0f : mass;
     btVector3 bulletInertia = b.kinematic ? btVector3(0, 0, 0) : inertia;

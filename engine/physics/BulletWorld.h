@@ -105,7 +105,6 @@ struct BodyEntry {
     Quaternion targetRotation;
     std::uint64_t version = 0;
     int depth = 0;
-    Vector3 preVelocity;
     int layer = 0;  // its object's layer when last built
     float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
     btVector3 preOrigin;     // centre of mass before the step
@@ -241,7 +240,21 @@ private:
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::vector<std::unique_ptr<ColliderEntry>> colliders_;
-    std::vector<std::uint64_t> colliderOrders_;  // each entry's registration number, side by side
+    // What gathering contacts reads of each entry, side by side by slot (entries themselves lie apart).
+    struct ColliderHot {
+        Handle<Collider> collider;
+        std::uint64_t order = 0;  // registration number
+        int body = -1;            // as the entry's
+        bool trigger = false;
+        bool character = false;  // a character controller
+    };
+    std::vector<ColliderHot> colliderHot_;
+    struct BodyHot {
+        Vector3 preVelocity;  // before the step's contacts were solved
+        bool kinematic = false;
+    };
+    std::vector<BodyHot> bodyHot_;
+    void setColliderBody(int slot, int body);
     std::vector<int> freeColliders_;
     std::vector<std::unique_ptr<BodyEntry>> bodies_;
     std::vector<int> freeBodies_;

@@ -175,7 +175,8 @@ void BulletWorld::applyForces(float dt) {
             else rb.setCenterOfMassTransform(target);
         }
         if (b.kinematic) {
-            b.preVelocity = b.movedByTarget ? (b.targetPosition - r->transform().position()) / dt : Vector3::zero();
+            bodyHot_[static_cast<std::size_t>(slot)].preVelocity =
+                b.movedByTarget ? (b.targetPosition - r->transform().position()) / dt : Vector3::zero();
         } else {
             // The world inertia is current: every step and every placing of the body (a Bullet
             // setCenterOfMassTransform) brings it up to date.
@@ -198,7 +199,7 @@ void BulletWorld::applyForces(float dt) {
             rb.setLinearVelocity(toBt(v));
             rb.setAngularVelocity(toBt(w));
             rb.setGravity(r->useGravity_ ? g : btVector3(0, 0, 0));
-            b.preVelocity = v;
+            bodyHot_[static_cast<std::size_t>(slot)].preVelocity = v;
             b.preOrigin = rb.getCenterOfMassPosition();
         }
         r->pending_ = {};
@@ -343,8 +344,8 @@ void BulletWorld::gatherContacts() {
                 ++spans_.back().count;
                 continue;
             }
-            std::uint64_t o0 = colliderOrders_[static_cast<std::size_t>(c0)];
-            std::uint64_t o1 = colliderOrders_[static_cast<std::size_t>(c1)];
+            std::uint64_t o0 = colliderHot_[static_cast<std::size_t>(c0)].order;
+            std::uint64_t o1 = colliderHot_[static_cast<std::size_t>(c1)].order;
             spans_.push_back({std::min(o0, o1), std::max(o0, o1), key, static_cast<std::uint32_t>(spans_.size()), m, j, 1, flip});
         }
     }
@@ -359,10 +360,10 @@ void BulletWorld::gatherContacts() {
     auto pointOf = [this](const ContactSpan& span, int k) -> const btManifoldPoint& {
         return dispatcher_->getManifoldByIndexInternal(span.manifold)->getContactPoint(span.first + k);
     };
-    auto bodyOf = [this](const ColliderEntry& e) -> const BodyEntry* {
-        return e.body >= 0 ? bodies_[static_cast<std::size_t>(e.body)].get() : nullptr;
+    auto bodyOf = [this](const ColliderHot& e) -> const BodyHot* {
+        return e.body >= 0 ? &bodyHot_[static_cast<std::size_t>(e.body)] : nullptr;
     };
-    auto velocityOf = [](const BodyEntry* b) { return b ? b->preVelocity : Vector3::zero(); };
+    auto velocityOf = [](const BodyHot* b) { return b ? b->preVelocity : Vector3::zero(); };
     auto counts = [](const btManifoldPoint& p) { return p.getDistance() <= kContactOffset || p.m_appliedImpulse > 0.0f; };
     auto anyPoint = [&](std::size_t begin, std::size_t end, auto&& test) {
         for (std::size_t s = begin; s < end; ++s)
@@ -378,15 +379,13 @@ void BulletWorld::gatherContacts() {
         while (last < spans_.size() && spans_[last].key == spans_[first].key) ++last;
         std::size_t begin = first;
         first = last;
-        const ColliderEntry& ea = *colliders_[static_cast<std::size_t>(spans_[begin].key >> 32)];
-        const ColliderEntry& eb = *colliders_[static_cast<std::size_t>(spans_[begin].key & 0xffffffffu)];
-        Collider* a = ea.collider.get();
-        Collider* b = eb.collider.get();
-        if (!a || !b) continue;
-        const BodyEntry* ba = bodyOf(ea);
-        const BodyEntry* bb = bodyOf(eb);
+        const ColliderHot& ea = colliderHot_[static_cast<std::size_t>(spans_[begin].key >> 32)];
+        const ColliderHot& eb = colliderHot_[static_cast<std::size_t>(spans_[begin].key & 0xffffffffu)];
+        if (!ea.collider.get() || !eb.collider.get()) continue;
+        const BodyHot* ba = bodyOf(ea);
+        const BodyHot* bb = bodyOf(eb);
         bool trigger = ea.trigger || eb.trigger;
-        bool character = ea.group == kGroupCharacter || eb.group == kGroupCharacter;
+        bool character = ea.character || eb.character;
         if (trigger) {
             // Reported when at least one side has a body or is a character controller.
             if (!(ba || bb || character)) continue;
