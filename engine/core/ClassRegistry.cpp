@@ -44,6 +44,7 @@ ClassInfo& ClassRegistry::insert(ClassInfo info) {
     auto owned = std::make_unique<ClassInfo>(std::move(info));
     ClassInfo& ref = *owned;
     t.byType[ref.type] = &ref;
+    t.byAddress.clear();
     t.byName.emplace(ref.name, std::move(owned));
     return ref;
 }
@@ -58,6 +59,14 @@ const ClassInfo* ClassRegistry::find(std::type_index type) {
     Table& t = table();
     auto it = t.byType.find(type);
     return it == t.byType.end() ? nullptr : it->second;
+}
+
+const ClassInfo* ClassRegistry::find(const std::type_info& type) {
+    Table& t = table();
+    if (auto it = t.byAddress.find(&type); it != t.byAddress.end()) return it->second;
+    const ClassInfo* info = find(std::type_index(type));
+    t.byAddress.emplace(&type, info);
+    return info;
 }
 
 std::vector<const ClassInfo*> ClassRegistry::all() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -52,11 +53,15 @@ struct ClassInfo {
 };
 
 // The table of every component class. It is filled once, by the registration next to each class
-// (static initialisation), and only read afterwards: it holds no game state.
+// (static initialisation), and only read afterwards (bar a memo of answers by type): it holds no
+// game state.
 class ClassRegistry {
 public:
     static const ClassInfo* find(std::string_view name);
     static const ClassInfo* find(std::type_index type);
+    // The same for a type's own type_info (what typeid gives), remembered by its address: the
+    // engine asks this for every component that joins an object.
+    static const ClassInfo* find(const std::type_info& type);
     static std::vector<const ClassInfo*> all();
 
     template <class T>
@@ -66,7 +71,9 @@ public:
 private:
     struct Table {
         std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;
-        std::map<std::type_index, ClassInfo*> byType;
+        std::unordered_map<std::type_index, ClassInfo*> byType;
+        // Answers of find(type_info) by the type_info's address, misses too; emptied by insert.
+        std::unordered_map<const std::type_info*, const ClassInfo*> byAddress;
     };
     static Table& table();
 };

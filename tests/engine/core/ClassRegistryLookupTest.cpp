@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+#include "engine/core/ClassRegistry.h"
+#include "engine/physics/Rigidbody.h"
+
+using namespace engine;
+
+namespace registrylookuptest {
+struct LatePart : Component {};
+}  // namespace registrylookuptest
+
+// A class's own type_info, its type index and its name all find the same entry, asked again and again.
+TEST(ClassRegistryLookup, TypeInfoTypeIndexAndNameAgree) {
+    const ClassInfo* byName = ClassRegistry::find("Rigidbody");
+    ASSERT_NE(byName, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(ClassRegistry::find(typeid(Rigidbody)), byName);
+        EXPECT_EQ(ClassRegistry::find(std::type_index(typeid(Rigidbody))), byName);
+    }
+}
+
+// A type that was looked up before its class was registered is found once it is.
+TEST(ClassRegistryLookup, AClassRegisteredAfterAMissIsFound) {
+    using registrylookuptest::LatePart;
+    EXPECT_EQ(ClassRegistry::find(typeid(LatePart)), nullptr);
+    EXPECT_EQ(ClassRegistry::find(typeid(LatePart)), nullptr);
+    ClassInfo info;
+    info.name = "RegistryLookupTestLatePart";
+    info.type = typeid(LatePart);
+    const ClassInfo& added = ClassRegistry::insert(std::move(info));
+    EXPECT_EQ(ClassRegistry::find(typeid(LatePart)), &added);
+    EXPECT_EQ(ClassRegistry::find(std::type_index(typeid(LatePart))), &added);
+}
