@@ -6,7 +6,9 @@
 namespace engine {
 
 const ClassInfo* ClassInfo::base() const {
-    return baseType == typeid(void) ? nullptr : ClassRegistry::find(baseType);
+    if (knownBase_ || baseType == typeid(void)) return knownBase_;
+    knownBase_ = ClassRegistry::find(baseType);
+    return knownBase_;
 }
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
@@ -45,14 +47,15 @@ ClassInfo& ClassRegistry::insert(ClassInfo info) {
     ClassInfo& ref = *owned;
     t.byType[ref.type] = &ref;
     t.byAddress.clear();
+    t.hashedByName.emplace(std::string_view(ref.name), &ref);
     t.byName.emplace(ref.name, std::move(owned));
     return ref;
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) {
     Table& t = table();
-    auto it = t.byName.find(name);
-    return it == t.byName.end() ? nullptr : it->second.get();
+    auto it = t.hashedByName.find(name);
+    return it == t.hashedByName.end() ? nullptr : it->second;
 }
 
 const ClassInfo* ClassRegistry::find(std::type_index type) {

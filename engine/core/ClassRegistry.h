@@ -50,6 +50,10 @@ struct ClassInfo {
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
     bool isA(std::string_view className) const;
+
+private:
+    // The base once found: a registered class stays registered, so only "not found yet" is asked again.
+    mutable const ClassInfo* knownBase_ = nullptr;
 };
 
 // The table of every component class. It is filled once, by the registration next to each class
@@ -70,7 +74,10 @@ public:
 
 private:
     struct Table {
-        std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;
+        std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;  // owns; in name order
+        // A scene load asks for a class by name for every component it makes: a hashed look-up beside
+        // the ordered table. The views point into the owned ClassInfo's names.
+        std::unordered_map<std::string_view, const ClassInfo*> hashedByName;
         std::unordered_map<std::type_index, ClassInfo*> byType;
         // Answers of find(type_info) by the type_info's address, misses too; emptied by insert.
         std::unordered_map<const std::type_info*, const ClassInfo*> byAddress;

@@ -42,28 +42,47 @@ SceneObject* SceneBuilder::buildObject(const Value& description) {
 }
 
 namespace {
-const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                   "components", "children"};
+// The keys of an object record, in the order its parts are read.
+enum ObjectKey { kName, kTag, kLayer, kActive, kPosition, kRotation, kScale, kComponents, kChildren, kObjectKeyCount };
+constexpr std::string_view kObjectKeys[kObjectKeyCount] = {"name",     "tag",   "layer",      "active",  "position",
+                                                           "rotation", "scale", "components", "children"};
+
+int objectKey(std::string_view key) {
+    for (int k = 0; k < kObjectKeyCount; ++k)
+        if (kObjectKeys[k] == key) return k;
+    return -1;
 }
+}  // namespace
 
 SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::string& parentPath) {
     if (d.kind() != Value::Kind::Record) {
         error(parentPath.empty() ? "(root)" : parentPath, "an object must be a record");
         return nullptr;
     }
-    const Value* nameV = d.find("name");
-    std::string name = nameV ? nameV->asString() : "";
-    std::string path = parentPath.empty() ? name : parentPath + "/" + name;
-    if (name.empty()) error(path.empty() ? "(unnamed)" : path, "an object needs a name");
+    // One walk over the record finds every part it gives.
+    const Value* part[kObjectKeyCount] = {};
+    bool unknownKeys = false;
     for (const auto& [key, v] : d.asRecord()) {
-        bool known = false;
-        for (const char* k : kObjectKeys) known = known || key == k;
-        if (!known) error(path, "unknown key \"" + key + "\"");
+        int k = objectKey(key);
+        if (k < 0) unknownKeys = true;
+        else part[k] = &v;
     }
-    SceneObject& o = runtime_.newObject(name, scene_);
+    std::string_view name = part[kName] ? std::string_view(part[kName]->asString()) : std::string_view();
+    // Kept for the whole build: the fields of this object's components name it when they fail.
+    std::string& path = paths_.emplace_back();
+    if (!parentPath.empty()) {
+        path.reserve(parentPath.size() + 1 + name.size());
+        path.append(parentPath).append("/");
+    }
+    path.append(name);
+    if (name.empty()) error(path.empty() ? "(unnamed)" : path, "an object needs a name");
+    if (unknownKeys)
+        for (const auto& [key, v] : d.asRecord())
+            if (objectKey(key) < 0) error(path, "unknown key \"" + key + "\"");
+    SceneObject& o = runtime_.newObject(std::string(name), scene_);
     NullLoadContext plain;
-    if (const Value* tag = d.find("tag")) o.setTag(tag->asString());
-    if (const Value* layer = d.find("layer")) {
+    if (const Value* tag = part[kTag]) o.setTag(tag->asString());
+    if (const Value* layer = part[kLayer]) {
         int l = 0;
         if (layer->kind() == Value::Kind::String) {
             l = runtime_.physics().layerNamed(layer->asString());
@@ -75,7 +94,7 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
             o.setLayer(l);
         }
     }
-    if (const Value* active = d.find("active")) {
+    if (const Value* active = part[kActive]) {
         bool a = true;
         if (!FieldTraits<bool>::read(*active, a, plain)) error(path, "field active: " + plain.lastError);
         o.active_ = a;
@@ -86,25 +105,27 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
     } else {
         roots_.push_back(&o);
     }
-    if (const Value* p = d.find("position")) {
+    if (const Value* p = part[kPosition]) {
         Vector3 v;
         if (FieldTraits<Vector3>::read(*p, v, plain)) o.transform().localPosition_ = v;
         else error(path, "field position: " + plain.lastError);
     }
-    if (const Value* r = d.find("rotation")) {
+    if (const Value* r = part[kRotation]) {
         Quaternion q;
         if (FieldTraits<Quaternion>::read(*r, q, plain)) o.transform().localRotation_ = q;
         else error(path, "field rotation: " + plain.lastError);
     }
-    if (const Value* s = d.find("scale")) {
+    if (const Value* s = part[kScale]) {
         Vector3 v;
         if (FieldTraits<Vector3>::read(*s, v, plain)) o.transform().localScale_ = v;
         else error(path, "field scale: " + plain.lastError);
     }
     o.transform().markStale();
-    if (const Value* comps = d.find("components")) {
+    if (const Value* comps = part[kComponents]) {
         if (comps->kind() != Value::Kind::List) error(path, "components must be a list");
-        for (const Value& c : comps->asList()) {
+        const ValueList& list = comps->asList();
+        o.components_.reserve(o.components_.size() + list.size());
+        for (const Value& c : list) {
             const Value* type = c.find("type");
             if (!type || type->kind() != Value::Kind::String) {
                 error(path, "a component needs a \"type\"");
@@ -124,12 +145,14 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
             Component* raw = comp.get();
             runtime_.attachComponent(o, std::move(comp), false);
             born_.push_back(raw);
-            pending_.push_back({raw, &c, path});
+            pending_.push_back({raw, &c, &path});
         }
     }
-    if (const Value* children = d.find("children")) {
+    if (const Value* children = part[kChildren]) {
         if (children->kind() != Value::Kind::List) error(path, "children must be a list");
-        for (const Value& child : children->asList()) create(child, &o.transform(), path);
+        const ValueList& list = children->asList();
+        o.transform().children_.reserve(list.size());
+        for (const Value& child : list) create(child, &o.transform(), path);
     }
     return &o;
 }
@@ -138,7 +161,9 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
 class BuilderContext : public LoadContext {
 public:
     BuilderContext(SceneBuilder& b, const std::string& objectPath) : b_(b), objectPath_(objectPath) {}
-    std::string field;
+    // The field being read, named in errors as CLASS.FIELD.
+    const ClassInfo* fieldClass = nullptr;
+    std::string_view fieldKey;
     bool failed = false;
 
     SceneObject* resolveObject(const ValueRef& ref) override {
@@ -172,7 +197,10 @@ public:
     }
     void error(const std::string& message) override {
         failed = true;
-        b_.error(objectPath_, "field " + field + ": " + message);
+        std::string line = "field ";
+        if (fieldClass) line.append(fieldClass->name).append(".");
+        line.append(fieldKey).append(": ").append(message);
+        b_.error(objectPath_, line);
     }
     Runtime* runtime() override { return &b_.runtime_; }
 
@@ -184,19 +212,21 @@ private:
 void SceneBuilder::readFields() {
     for (const Pending& p : pending_) {
         const ClassInfo* info = p.component->classInfo();
-        BuilderContext ctx(*this, p.objectPath);
+        BuilderContext ctx(*this, *p.objectPath);
+        ctx.fieldClass = info;
         for (const auto& [key, v] : p.description->asRecord()) {
             if (key == "type" || key == "enabled") continue;
             const FieldInfo* f = info->field(key);
-            ctx.field = info->name + "." + key;
+            ctx.fieldKey = key;
             if (!f) {
-                error(p.objectPath, "unknown field \"" + key + "\" of " + info->name);
+                error(*p.objectPath, "unknown field \"" + key + "\" of " + info->name);
                 continue;
             }
             f->read(info->self(*p.component), v, ctx);
         }
     }
     pending_.clear();
+    paths_.clear();
 }
 
 }  // namespace engine

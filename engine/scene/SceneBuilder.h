@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ private:
     struct Pending {
         Component* component;
         const Value* description;
-        std::string objectPath;
+        const std::string* objectPath;  // in paths_
     };
     SceneObject* create(const Value& description, Transform* parent, const std::string& parentPath);
     void readFields();
@@ -43,6 +44,7 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Component*> born_;
     std::vector<Pending> pending_;
+    std::deque<std::string> paths_;  // each object's path; a deque keeps them in place as it grows
     friend class BuilderContext;
 };
 
