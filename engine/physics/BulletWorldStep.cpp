@@ -395,14 +395,9 @@ void BulletWorld::gatherContacts() {
             bool dynamic = (ba && !ba->kinematic) || (bb && !bb->kinematic);
             if (!dynamic || character || !anyPoint(begin, last, counts)) continue;
         }
-        // Filled in place: a pair built aside and copied in stalls on its own half-written fields.
-        ContactPair& t = touching_.emplace_back();
-        t.orderA = ea.order;
-        t.orderB = eb.order;
-        t.a = ea.collider;
-        t.b = eb.collider;
-        t.trigger = trigger;
-        t.firstPoint = static_cast<std::uint32_t>(touchingPoints_.size());
+        // Built in place: a pair built aside and copied in stalls on its own half-written fields.
+        ContactPair& t = touching_.emplace_back(ea.order, eb.order, ea.collider, eb.collider, trigger,
+                                                static_cast<std::uint32_t>(touchingPoints_.size()));
         // Only a pair that begins to touch carries its points: the others are not reported.
         if (!trigger && !tracker_.wasTouching(spans_[begin].lo, spans_[begin].hi, touchedBefore))
             for (std::size_t s = begin; s < last; ++s)

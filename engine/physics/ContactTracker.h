@@ -15,6 +15,12 @@ class SceneObject;
 // in the list of points given with the pairs; the impulse is the one a received; velocities are from
 // before the step.
 struct ContactPair {
+    ContactPair() = default;
+    // The pair as gathering starts it, built where it is kept (the rest starts at zero).
+    ContactPair(std::uint64_t orderA_, std::uint64_t orderB_, const Handle<Collider>& a_, const Handle<Collider>& b_,
+                bool trigger_, std::uint32_t firstPoint_)
+        : orderA(orderA_), orderB(orderB_), a(a_), b(b_), trigger(trigger_), firstPoint(firstPoint_) {}
+
     std::uint64_t orderA = 0;
     std::uint64_t orderB = 0;
     Handle<Collider> a;
