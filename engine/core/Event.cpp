@@ -47,7 +47,8 @@ bool readBoundCalls(const Value& v, std::vector<BoundCall>& out, LoadContext& ct
             return false;
         }
         BoundCall call;
-        call.target = ctx.resolveObject(refFromValue(*target));
+        ValueRef scratch;
+        call.target = ctx.resolveObject(refFromValue(*target, scratch));
         if (!call.target) return false;
         call.component = component->asString();
         call.operation = operation->asString();

@@ -152,11 +152,10 @@ Value FieldTraits<Curve>::get(const Curve& c) {
     return keys;
 }
 
-ValueRef refFromValue(const Value& v) {
+const ValueRef& refFromValue(const Value& v, ValueRef& scratch) {
     if (v.kind() == Value::Kind::Ref) return v.asRef();
-    ValueRef r;
-    r.path = v.asString();
-    return r;
+    scratch.path = v.asString();
+    return scratch;
 }
 
 Value valueOfObject(const Object* o) {

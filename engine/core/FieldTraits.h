@@ -179,7 +179,9 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> : PlainTraits<E> {
     }
 };
 
-ValueRef refFromValue(const Value& v);
+// The reference a value writes: the value's own when it is one (no copy), else its text as a path,
+// written into `scratch`.
+const ValueRef& refFromValue(const Value& v, ValueRef& scratch);
 Value valueOfObject(const Object* o);
 
 template <class T>
@@ -190,7 +192,8 @@ struct FieldTraits<Handle<T>> {
             ctx.error("expected a reference, found " + std::string(Value::kindName(v.kind())));
             return false;
         }
-        ValueRef ref = refFromValue(v);
+        ValueRef scratch;
+        const ValueRef& ref = refFromValue(v, scratch);
         if constexpr (std::is_same_v<T, SceneObject>) {
             out = ctx.resolveObject(ref);
         } else {

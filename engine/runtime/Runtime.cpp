@@ -207,9 +207,10 @@ void Runtime::unlist(Component& c) {
 
 // ---- lifecycle ----
 
-SceneObject& Runtime::newObject(std::string name, SceneId scene) {
+SceneObject& Runtime::newObject(std::string name, SceneId scene, std::size_t components) {
     auto owned = std::unique_ptr<SceneObject>(new SceneObject());
     SceneObject& o = *owned;
+    o.components_.reserve(1 + components);
     o.bind(*this);
     o.name_ = std::move(name);
     o.scene_ = scene;
@@ -401,7 +402,7 @@ SceneObject* Runtime::copyTree(const SceneObject& original, Transform* parent,
     // Taken before the copy is linked in: a copy made under its own original must not copy itself.
     const std::vector<Transform*> originalChildren = original.transform_->children_;
     SceneId scene = parent ? parent->object().scene() : activeSceneId();
-    SceneObject& copy = newObject(original.name_, scene);
+    SceneObject& copy = newObject(original.name_, scene, original.components_.size());
     copy.tag_ = original.tag_;
     copy.layer_ = original.layer_;
     copy.active_ = original.active_;

@@ -137,7 +137,8 @@ public:
     void transformMoved(Transform& moved) override;
     void transformReparented(Transform& moved) override;
     void destroyNow(SceneObject& object);
-    SceneObject& newObject(std::string name, SceneId scene);
+    // `components`: how many more than its transform the object is about to get, when known.
+    SceneObject& newObject(std::string name, SceneId scene, std::size_t components = 0);
     SceneId activeSceneId() const;
     void destroyScene(SceneId scene);
 

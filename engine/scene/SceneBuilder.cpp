@@ -79,7 +79,8 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
     if (unknownKeys)
         for (const auto& [key, v] : d.asRecord())
             if (objectKey(key) < 0) error(path, "unknown key \"" + key + "\"");
-    SceneObject& o = runtime_.newObject(std::string(name), scene_);
+    const Value* comps = part[kComponents];
+    SceneObject& o = runtime_.newObject(std::string(name), scene_, comps ? comps->asList().size() : 0);
     NullLoadContext plain;
     if (const Value* tag = part[kTag]) o.setTag(tag->asString());
     if (const Value* layer = part[kLayer]) {
@@ -121,11 +122,9 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
         else error(path, "field scale: " + plain.lastError);
     }
     o.transform().markStale();
-    if (const Value* comps = part[kComponents]) {
+    if (comps) {
         if (comps->kind() != Value::Kind::List) error(path, "components must be a list");
-        const ValueList& list = comps->asList();
-        o.components_.reserve(o.components_.size() + list.size());
-        for (const Value& c : list) {
+        for (const Value& c : comps->asList()) {
             const Value* type = c.find("type");
             if (!type || type->kind() != Value::Kind::String) {
                 error(path, "a component needs a \"type\"");
