@@ -255,7 +255,8 @@ void BulletWorld::sweepFastBodies() {
     }
 }
 
-// Poses back to the transforms, parents before children; then the versions the world has seen.
+// Poses back to the transforms, parents before children, each with the versions the world has seen:
+// a write changes only what lies below it, and no body below another is written before it.
 void BulletWorld::writeBack() {
     for (int slot : bodyOrder_) {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
@@ -263,6 +264,7 @@ void BulletWorld::writeBack() {
         if (!r || !b.inWorld) continue;
         Transform& t = r->transform();
         const std::size_t movedBefore = moved_.size();
+        bool wrote = true;
         if (!b.kinematic) {
             btTransform pose = b.rb->getCenterOfMassTransform() * b.offsetInverse;
             t.setPositionAndRotation(fromBt(pose.getOrigin()), fromBt(pose.getRotation()).normalized());
@@ -271,21 +273,17 @@ void BulletWorld::writeBack() {
         } else if (b.movedByTarget) {
             t.setPositionAndRotation(b.targetPosition, b.targetRotation);
         } else {
-            continue;
+            wrote = false;
         }
         // A move that only this body and its own parts follow is one the world has just made: the next
         // push need not look at it. Anything else on or below the object (triggers riding on it,
         // parts on child objects, other bodies) keeps it reported.
-        if (moved_.size() != movedBefore + 1 || moved_.back().get() != &t || !b.triggers.empty()) continue;
-        if (!t.watchedOnlyHereBy(1 + b.ownSolids)) continue;
-        t.clearMoved();
-        moved_.pop_back();
-    }
-    for (int slot : bodyOrder_) {
-        BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
-        Rigidbody* r = b.body.get();
-        if (!r || !b.inWorld) continue;
-        b.version = r->transform().version();
+        if (wrote && moved_.size() == movedBefore + 1 && moved_.back().get() == &t && b.triggers.empty() &&
+            t.watchedOnlyHereBy(1 + b.ownSolids)) {
+            t.clearMoved();
+            moved_.pop_back();
+        }
+        b.version = t.version();
         if (b.onChildObjects == 0) continue;
         for (int s : b.children) {
             ColliderEntry& e = *colliders_[static_cast<std::size_t>(s)];
