@@ -172,9 +172,8 @@ void BulletWorld::addCollider(Collider& c) {
     if (c.order_ == 0) c.order_ = nextOrder_++;
     e.collider = &c;
     e.order = c.order_;
-    e.trigger = c.isTrigger();
     if (colliderHot_.size() <= static_cast<std::size_t>(slot)) colliderHot_.resize(static_cast<std::size_t>(slot) + 1);
-    colliderHot_[static_cast<std::size_t>(slot)] = {e.collider, e.order, -1, e.trigger,
+    colliderHot_[static_cast<std::size_t>(slot)] = {e.collider, e.order, -1, c.isTrigger(),
                                                     dynamic_cast<CharacterController*>(&c) != nullptr};
     c.slot_ = slot;
     anyPending_ = true;

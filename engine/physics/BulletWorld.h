@@ -65,7 +65,6 @@ struct ColliderEntry {
 
     Handle<Collider> collider;
     std::uint64_t order = 0;
-    bool trigger = false;  // the collider's, fixed while it has this entry (a change re-adds it)
     int body = -1;         // attached body entry, or -1
     bool pending = true;   // to be (re)built before the next step or query
     int group = 0;
@@ -245,7 +244,7 @@ private:
         Handle<Collider> collider;
         std::uint64_t order = 0;  // registration number
         int body = -1;            // as the entry's
-        bool trigger = false;
+        bool trigger = false;    // the collider's, fixed while it has this entry (a change re-adds it)
         bool character = false;  // a character controller
     };
     std::vector<ColliderHot> colliderHot_;

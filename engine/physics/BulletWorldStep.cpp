@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 
 #include "engine/runtime/Runtime.h"
 #include "engine/core/SceneObject.h"
@@ -24,20 +23,6 @@ Vector3 clampLength(Vector3 v, float most) {
 
 btVector3 freeAxes(RigidbodyConstraints c, RigidbodyConstraints x, RigidbodyConstraints y, RigidbodyConstraints z) {
     return {hasAll(c, x) ? 0.0f : 1.0f, hasAll(c, y) ? 0.0f : 1.0f, hasAll(c, z) ? 0.0f : 1.0f};
-}
-
-// The manifolds were last touched by Bullet's solver and lie scattered beyond the nearer caches: asking
-// for the ones a few places ahead lets their reads overlap. The lines read are the ones holding the two
-// objects and the count, and each point's distance, part indices and impulse.
-constexpr int kManifoldsAhead = 4;
-void prefetchManifold(const btPersistentManifold* pm) {
-    const char* base = reinterpret_cast<const char*>(pm);
-    __builtin_prefetch(base + sizeof(btPersistentManifold) - 40);
-    for (int k = 0; k < MANIFOLD_CACHE_SIZE; ++k) {
-        const char* point = reinterpret_cast<const char*>(&pm->getContactPoint(k));
-        __builtin_prefetch(point + offsetof(btManifoldPoint, m_distance1));
-        __builtin_prefetch(point + offsetof(btManifoldPoint, m_appliedImpulse));
-    }
 }
 
 bool samePose(const btTransform& a, const btTransform& b) {
@@ -323,7 +308,6 @@ void BulletWorld::gatherContacts() {
     spans_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
-        if (m + kManifoldsAhead < manifolds) prefetchManifold(dispatcher_->getManifoldByIndexInternal(m + kManifoldsAhead));
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
         int n = pm->getNumContacts();
         if (n == 0) continue;
@@ -348,11 +332,12 @@ void BulletWorld::gatherContacts() {
         }
     }
     // By pair, in the tracker's order of pairs (so that it need not sort them again, and the pairs'
-    // earlier touching is found walking on), and in the order found within a pair.
+    // earlier touching is found walking on), and in the order found within a pair. One pair of
+    // registration numbers is one pair of entries, so the spans of a pair lie together.
     std::sort(spans_.begin(), spans_.end(), [](const ContactSpan& x, const ContactSpan& y) {
         if (x.lo != y.lo) return x.lo < y.lo;
         if (x.hi != y.hi) return x.hi < y.hi;
-        return x.key != y.key ? x.key < y.key : x.found < y.found;
+        return x.found < y.found;
     });
 
     auto pointOf = [this](const ContactSpan& span, int k) -> const btManifoldPoint& {
