@@ -390,12 +390,10 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     if (c.material()) flags |= btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK;  // friction and bounce by material
     o.setCollisionFlags(flags);
     // A static solid lies asleep, so that the step does not recompute its bounds: it is placed, and its
-    // bounds updated, only when its transform moves. Static triggers stay awake: asleep, they made a
-    // busy scene's broadphase slower than their bounds cost (the station frame with 200 zones, by a
-    // fifth). Bodies and characters never sleep.
-    int state = ACTIVE_TAG;
+    // bounds updated, only when its transform moves; so does a static trigger. Bodies and characters
+    // never sleep.
+    int state = ISLAND_SLEEPING;
     if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) state = DISABLE_DEACTIVATION;
-    else if (group == kGroupStatic) state = ISLAND_SLEEPING;
     o.forceActivationState(state);
     o.setFriction(kFriction);
     o.setRestitution(0.0f);

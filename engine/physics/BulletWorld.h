@@ -1,6 +1,7 @@
 #pragma once
 // The physics world on Bullet. This is the one header that names Bullet types: only the physics
 // sources include it (and benchmarks that compare with a bare Bullet step).
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdint>
@@ -225,6 +226,7 @@ private:
     void sweepFastBodies();
     void writeBack();
     void gatherContacts();  // into touching_ and touchingPoints_
+    void rebuildFixedTree();
     btTransform bodyPose(const Transform& t) const;
     // Where a collider's shape stands in the world.
     static btTransform colliderPose(const Transform& t, const ColliderShape& s);
@@ -234,7 +236,10 @@ private:
     std::unique_ptr<btCollisionAlgorithmCreateFunc> sphereBox_;  // analytic, both ways round
     std::unique_ptr<btCollisionAlgorithmCreateFunc> boxSphere_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
-    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btDbvtBroadphase> broadphase_;
+    int fixedLeaves_ = 0;     // in the broadphase's tree of things at rest, when last looked at
+    int fixedChurn_ = 0;      // leaves come and gone there since it was last rebuilt
+    int fixedAtRebuild_ = 0;  // its leaves then
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;

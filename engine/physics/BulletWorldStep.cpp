@@ -37,11 +37,29 @@ void BulletWorld::step(float dt) {
     prepare();
     applyForces(dt);
     world_->stepSimulation(dt, 0, dt);
+    rebuildFixedTree();
     breakJoints();
     sweepFastBodies();
     writeBack();
     gatherContacts();
     tracker_.update(touching_, touchingPoints_);
+}
+
+// The broadphase moves what has not moved for two steps into a tree of its own, leaf by leaf. Leaves added
+// in a row along a line (a street of trigger zones) make that tree a chain a hundred deep, and one large
+// leaf among them (the ground) widens every node of the chain, so each moving thing's query walks all of
+// it. The tree is built again, top-down, once the leaves that came or went since its last build reach an
+// eighth of it: a few new leaves keep a built tree shallow, and the rebuilds cost O(log n) a leaf.
+void BulletWorld::rebuildFixedTree() {
+    btDbvt& fixed = broadphase_->m_sets[1];
+    const int leaves = fixed.m_leaves;
+    if (leaves == fixedLeaves_) return;
+    fixedChurn_ += leaves > fixedLeaves_ ? leaves - fixedLeaves_ : fixedLeaves_ - leaves;
+    fixedLeaves_ = leaves;
+    if (fixedChurn_ < std::max(1, fixedAtRebuild_ / 8)) return;
+    fixed.optimizeTopDown();
+    fixedChurn_ = 0;
+    fixedAtRebuild_ = leaves;
 }
 
 // Poses moved by code since the world last saw them: only the entries whose transforms (or parents)

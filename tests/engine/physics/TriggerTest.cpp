@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/MeshCollider.h"
@@ -269,4 +272,47 @@ TEST(Triggers, EnterAndExitAtTheBoundaryOfEveryConvexPair) {
         s.step();
         EXPECT_EQ(s.take(), (Lines{"T exit M", "M exit T"})) << "just apart again is out";
     }
+}
+
+// A street of zones around a wide ground, added in two batches and one of them moved later: things at
+// rest are kept and rebuilt apart from moving ones, and a ball walked along the street is in exactly the
+// zone it stands in at every step.
+TEST(TriggerStreet, ABallWalkedAlongIsInEachZoneInTurn) {
+    PhysicsScene s;
+    s.box(s.object("Ground", {0, -2, 0}, false), {2000, 1, 2000});
+    SceneObject& b = s.ball("B", {-50, 0, 0});
+    auto addZones = [&](int from, int to) {
+        for (int i = from; i < to; ++i) s.trigger("Z" + std::to_string(i), {4.0f * static_cast<float>(i), 0, 0});
+        s.step(3);  // long enough for the world to count them as at rest
+        s.take();
+    };
+    std::set<std::string> inside;
+    auto standAt = [&](float x) {
+        b.transform().setPosition({x, 0, 0});
+        s.step();
+        for (const std::string& line : s.take()) {
+            const auto space = line.find(' ');
+            const std::string who = line.substr(0, space), what = line.substr(space + 1);
+            if (who == "B") continue;
+            if (what == "enter B") {
+                EXPECT_TRUE(inside.insert(who).second) << who << " entered twice";
+            } else if (what == "exit B") {
+                EXPECT_EQ(inside.erase(who), 1u) << who << " left without entering";
+            }
+        }
+    };
+    auto expectInside = [&](const std::string& zone, float x) {
+        standAt(x);
+        EXPECT_EQ(inside, std::set<std::string>{zone}) << "at x = " << x;
+    };
+    addZones(0, 40);
+    for (int i = 0; i < 40; ++i) expectInside("Z" + std::to_string(i), 4.0f * static_cast<float>(i));
+    addZones(40, 50);
+    for (int i = 49; i >= 0; --i) expectInside("Z" + std::to_string(i), 4.0f * static_cast<float>(i));
+    standAt(-50);
+    EXPECT_TRUE(inside.empty());
+    s.rt.find("Z20")->transform().setPosition({-8, 0, 0});
+    s.step(3);
+    expectInside("Z20", -8);
+    expectInside("Z21", 84);
 }
