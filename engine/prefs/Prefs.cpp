@@ -349,8 +349,12 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
         openMemory();
         return true;
     }
+    // Small pages for a new save (an existing one keeps its own). A commit appends one page and its
+    // header: at 4 KB that always straddles two of the disk's blocks, at 1 KB one commit in four, so
+    // most syncs write one block instead of two.
+    rc = store->exec("PRAGMA page_size=1024");
     // A write-ahead journal: one synced append per commit, and a killed process loses nothing committed.
-    rc = store->exec("PRAGMA journal_mode=WAL");
+    if (rc == SQLITE_OK) rc = store->exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = store->exec("PRAGMA synchronous=FULL");
     // Folded into the file every 64 pages, the journal stays small and is written over from its start:
     // a commit's sync then rarely has to grow the file as well.

@@ -1,6 +1,7 @@
 #include "engine/prefs/Prefs.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <bit>
 #include <cmath>
@@ -29,6 +30,41 @@ class PrefsFile : public ::testing::Test {
     Log log_;
     LogCapture capture_{log_};
 };
+
+// A save made by an earlier build, with 4 KB pages, keeps its values and its page size, and takes writes.
+TEST_F(PrefsFile, ASaveWithLargerPagesIsReadAndWrittenAsItIs) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+    const char* made =
+        "PRAGMA page_size=4096; PRAGMA journal_mode=WAL;"
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+        "INSERT INTO prefs VALUES ('Coins', 0, 250), ('Name', 2, 'Mard');";
+    ASSERT_EQ(sqlite3_exec(db, made, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    auto pageSize = [&] {
+        sqlite3* check = nullptr;
+        sqlite3_stmt* s = nullptr;
+        int size = 0;
+        if (sqlite3_open_v2(path_.c_str(), &check, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+            sqlite3_prepare_v2(check, "PRAGMA page_size", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+            size = sqlite3_column_int(s, 0);
+        sqlite3_finalize(s);
+        sqlite3_close(check);
+        return size;
+    };
+    {
+        auto prefs = open();
+        ASSERT_TRUE(prefs->onDisk());
+        EXPECT_EQ(prefs->getInt("Coins", 0), 250);
+        prefs->setInt("Coins", 300);
+        prefs->setString("Bike", std::string(3000, 'b'));  // more than a page
+    }
+    auto prefs = open();
+    EXPECT_EQ(prefs->getInt("Coins", 0), 300);
+    EXPECT_EQ(prefs->getString("Name", ""), "Mard");
+    EXPECT_EQ(prefs->getString("Bike", ""), std::string(3000, 'b'));
+    EXPECT_EQ(pageSize(), 4096);
+}
 
 TEST_F(PrefsFile, EveryTypeRoundTripsExactlyThroughTheFile) {
     const std::vector<std::pair<std::string, int>> ints{{"zero", 0},
