@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/LeanDynamicsWorld.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -119,8 +120,7 @@ BulletWorld::BulletWorld(Runtime& runtime) : runtime_(runtime), tracker_(runtime
     boxSphere_ = std::move(boxSphere);
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
-    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
-                                                       config_.get());
+    world_ = std::make_unique<LeanDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(), config_.get());
     filter_ = std::make_unique<GroupFilter>(*this);
     // One function for every world: it reads the layers from the shapes' own entries.
     gCompoundChildShapePairCallback = &partsMeet;
