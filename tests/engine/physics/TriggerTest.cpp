@@ -278,11 +278,12 @@ TEST(Triggers, EnterAndExitAtTheBoundaryOfEveryConvexPair) {
 // rest are kept and rebuilt apart from moving ones, and a ball walked along the street is in exactly the
 // zone it stands in at every step.
 TEST(TriggerStreet, ABallWalkedAlongIsInEachZoneInTurn) {
+    auto zone = [](int i) { return std::to_string(i).insert(0, 1, 'Z'); };
     PhysicsScene s;
     s.box(s.object("Ground", {0, -2, 0}, false), {2000, 1, 2000});
     SceneObject& b = s.ball("B", {-50, 0, 0});
     auto addZones = [&](int from, int to) {
-        for (int i = from; i < to; ++i) s.trigger("Z" + std::to_string(i), {4.0f * static_cast<float>(i), 0, 0});
+        for (int i = from; i < to; ++i) s.trigger(zone(i), {4.0f * static_cast<float>(i), 0, 0});
         s.step(3);  // long enough for the world to count them as at rest
         s.take();
     };
@@ -306,9 +307,9 @@ TEST(TriggerStreet, ABallWalkedAlongIsInEachZoneInTurn) {
         EXPECT_EQ(inside, std::set<std::string>{zone}) << "at x = " << x;
     };
     addZones(0, 40);
-    for (int i = 0; i < 40; ++i) expectInside("Z" + std::to_string(i), 4.0f * static_cast<float>(i));
+    for (int i = 0; i < 40; ++i) expectInside(zone(i), 4.0f * static_cast<float>(i));
     addZones(40, 50);
-    for (int i = 49; i >= 0; --i) expectInside("Z" + std::to_string(i), 4.0f * static_cast<float>(i));
+    for (int i = 49; i >= 0; --i) expectInside(zone(i), 4.0f * static_cast<float>(i));
     standAt(-50);
     EXPECT_TRUE(inside.empty());
     s.rt.find("Z20")->transform().setPosition({-8, 0, 0});
