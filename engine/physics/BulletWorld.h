@@ -137,11 +137,16 @@ int takeSlot(std::vector<std::unique_ptr<Entry>>& table, std::vector<int>& free)
 struct ContactSpan {
     std::uint64_t lo, hi;  // the two colliders' registration numbers, lo < hi: the contact tracker's order
     std::uint64_t key;    // collider entries a < b, as (a << 32) | b
-    std::uint32_t found;  // order of gathering
     int manifold;
     int first;
     int count;
     bool flip;  // Bullet's body 0 is b
+};
+
+// A span's place in the tracker's order: its pair, then its place in the gathering.
+struct SpanOrder {
+    std::uint64_t lo, hi;
+    std::uint32_t at;  // index in the gathered spans
 };
 
 class BulletWorld {
@@ -272,7 +277,9 @@ private:
     std::vector<int> freeJoints_;
     bool jointsDirty_ = false;
     Vector3 gravity_{0.0f, -9.81f, 0.0f};
-    std::vector<ContactSpan> spans_;  // these three reused by every step
+    std::vector<ContactSpan> spans_;  // these reused by every step
+    std::vector<ContactSpan> lastSpans_;  // the step before's, to see whether the order still holds
+    std::vector<SpanOrder> order_;        // spans_ in the tracker's order
     std::vector<ContactPair> touching_;
     std::vector<ContactPoint> touchingPoints_;
     std::vector<Handle<Transform>> moved_;  // since the last push

@@ -323,7 +323,11 @@ void BulletWorld::gatherContacts() {
         }
         return side;
     };
+    // Gathered in Bullet's order of manifolds, which stays put while no manifold comes or goes: when
+    // the spans name the same pairs in the same order as the step before, last step's order holds.
+    spans_.swap(lastSpans_);
     spans_.clear();
+    bool sameAsLast = true;
     int manifolds = dispatcher_->getNumManifolds();
     for (int m = 0; m < manifolds; ++m) {
         const btPersistentManifold* pm = dispatcher_->getManifoldByIndexInternal(m);
@@ -346,17 +350,28 @@ void BulletWorld::gatherContacts() {
             }
             std::uint64_t o0 = colliderHot_[static_cast<std::size_t>(c0)].order;
             std::uint64_t o1 = colliderHot_[static_cast<std::size_t>(c1)].order;
-            spans_.push_back({std::min(o0, o1), std::max(o0, o1), key, static_cast<std::uint32_t>(spans_.size()), m, j, 1, flip});
+            const ContactSpan& span = spans_.emplace_back(ContactSpan{std::min(o0, o1), std::max(o0, o1), key, m, j, 1, flip});
+            if (sameAsLast) {
+                const std::size_t at = spans_.size() - 1;
+                sameAsLast = at < lastSpans_.size() && lastSpans_[at].lo == span.lo && lastSpans_[at].hi == span.hi;
+            }
         }
     }
     // By pair, in the tracker's order of pairs (so that it need not sort them again, and the pairs'
     // earlier touching is found walking on), and in the order found within a pair. One pair of
-    // registration numbers is one pair of entries, so the spans of a pair lie together.
-    std::sort(spans_.begin(), spans_.end(), [](const ContactSpan& x, const ContactSpan& y) {
-        if (x.lo != y.lo) return x.lo < y.lo;
-        if (x.hi != y.hi) return x.hi < y.hi;
-        return x.found < y.found;
-    });
+    // registration numbers is one pair of entries, so the spans of a pair lie together. The order
+    // depends only on the pairs' sequence, so an unchanged sequence keeps last step's.
+    if (!sameAsLast || spans_.size() != lastSpans_.size() || order_.size() != spans_.size()) {
+        order_.clear();
+        for (std::size_t i = 0; i < spans_.size(); ++i)
+            order_.push_back({spans_[i].lo, spans_[i].hi, static_cast<std::uint32_t>(i)});
+        std::sort(order_.begin(), order_.end(), [](const SpanOrder& x, const SpanOrder& y) {
+            if (x.lo != y.lo) return x.lo < y.lo;
+            if (x.hi != y.hi) return x.hi < y.hi;
+            return x.at < y.at;
+        });
+    }
+    auto spanAt = [this](std::size_t s) -> const ContactSpan& { return spans_[order_[s].at]; };
 
     auto pointOf = [this](const ContactSpan& span, int k) -> const btManifoldPoint& {
         return dispatcher_->getManifoldByIndexInternal(span.manifold)->getContactPoint(span.first + k);
@@ -368,20 +383,20 @@ void BulletWorld::gatherContacts() {
     auto counts = [](const btManifoldPoint& p) { return p.getDistance() <= kContactOffset || p.m_appliedImpulse > 0.0f; };
     auto anyPoint = [&](std::size_t begin, std::size_t end, auto&& test) {
         for (std::size_t s = begin; s < end; ++s)
-            for (int k = 0; k < spans_[s].count; ++k)
-                if (test(pointOf(spans_[s], k))) return true;
+            for (int k = 0; k < spanAt(s).count; ++k)
+                if (test(pointOf(spanAt(s), k))) return true;
         return false;
     };
     touching_.clear();
     touchingPoints_.clear();
     std::size_t touchedBefore = 0;  // the tracker's walk through the pairs touching before this step
-    for (std::size_t first = 0; first < spans_.size();) {
+    for (std::size_t first = 0; first < order_.size();) {
         std::size_t last = first;
-        while (last < spans_.size() && spans_[last].key == spans_[first].key) ++last;
+        while (last < order_.size() && spanAt(last).key == spanAt(first).key) ++last;
         std::size_t begin = first;
         first = last;
-        const ColliderHot& ea = colliderHot_[static_cast<std::size_t>(spans_[begin].key >> 32)];
-        const ColliderHot& eb = colliderHot_[static_cast<std::size_t>(spans_[begin].key & 0xffffffffu)];
+        const ColliderHot& ea = colliderHot_[static_cast<std::size_t>(spanAt(begin).key >> 32)];
+        const ColliderHot& eb = colliderHot_[static_cast<std::size_t>(spanAt(begin).key & 0xffffffffu)];
         if (!ea.collider.get() || !eb.collider.get()) continue;
         const BodyHot* ba = bodyOf(ea);
         const BodyHot* bb = bodyOf(eb);
@@ -400,16 +415,16 @@ void BulletWorld::gatherContacts() {
         ContactPair& t = touching_.emplace_back(ea.order, eb.order, ea.collider, eb.collider, trigger,
                                                 static_cast<std::uint32_t>(touchingPoints_.size()));
         // Only a pair that begins to touch carries its points: the others are not reported.
-        if (!trigger && !tracker_.wasTouching(spans_[begin].lo, spans_[begin].hi, touchedBefore))
+        if (!trigger && !tracker_.wasTouching(spanAt(begin).lo, spanAt(begin).hi, touchedBefore))
             for (std::size_t s = begin; s < last; ++s)
-                for (int k = 0; k < spans_[s].count; ++k) {
-                    const btManifoldPoint& pt = pointOf(spans_[s], k);
+                for (int k = 0; k < spanAt(s).count; ++k) {
+                    const btManifoldPoint& pt = pointOf(spanAt(s), k);
                     if (!counts(pt)) continue;
                     // Bullet's normal points from body 1 to body 0; the impulse pushed body 0 along it.
                     btVector3 impulse = pt.m_normalWorldOnB * pt.m_appliedImpulse +
                                         pt.m_lateralFrictionDir1 * pt.m_appliedImpulseLateral1 +
                                         pt.m_lateralFrictionDir2 * pt.m_appliedImpulseLateral2;
-                    bool flip = spans_[s].flip;
+                    bool flip = spanAt(s).flip;
                     ContactPoint cp;
                     cp.point = fromBt((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
                     cp.normal = fromBt(flip ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB);
