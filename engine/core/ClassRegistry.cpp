@@ -1,5 +1,6 @@
 #include "engine/core/ClassRegistry.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,6 +17,22 @@ const FieldInfo* ClassInfo::field(std::string_view n) const {
         for (const FieldInfo& f : c->fields)
             if (f.name == n) return &f;
     return nullptr;
+}
+
+const std::vector<NamedField>& ClassInfo::fieldsByName() const {
+    if (byNameVersion_ == ClassRegistry::version()) return byName_;
+    byName_.clear();
+    for (const ClassInfo* c = this; c; c = c->base())
+        for (const FieldInfo& f : c->fields) byName_.push_back({f.name, &f});
+    // Where a name repeats, field() finds the first in this order (the class before its bases): a
+    // stable sort keeps it first, and only the first of each name stays.
+    const auto byName = [](const NamedField& a, const NamedField& b) { return a.name < b.name; };
+    std::stable_sort(byName_.begin(), byName_.end(), byName);
+    byName_.erase(std::unique(byName_.begin(), byName_.end(),
+                              [](const NamedField& a, const NamedField& b) { return a.name == b.name; }),
+                  byName_.end());
+    byNameVersion_ = ClassRegistry::version();
+    return byName_;
 }
 
 const OperationInfo* ClassInfo::operation(std::string_view n) const {
@@ -43,6 +60,7 @@ ClassInfo& ClassRegistry::insert(ClassInfo info) {
         std::fprintf(stderr, "component class registered twice: %s\n", info.name.c_str());
         std::abort();
     }
+    changed();
     auto owned = std::make_unique<ClassInfo>(std::move(info));
     ClassInfo& ref = *owned;
     t.byType[ref.type] = &ref;

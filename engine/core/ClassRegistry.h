@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,12 @@ struct OperationInfo {
     std::function<void(Component& self, const Value& argument)> call;
 };
 
+// A field by name, in a class's table of its own and its bases' fields.
+struct NamedField {
+    std::string_view name;
+    const FieldInfo* field;
+};
+
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -48,12 +55,17 @@ struct ClassInfo {
     const ClassInfo* base() const;
     // Searches this class, then its bases.
     const FieldInfo* field(std::string_view n) const;
+    // Every field field() can find, each name once with what field() gives for it, in name order (the
+    // order of a content record's keys). Made on first use and again after the registry changed.
+    const std::vector<NamedField>& fieldsByName() const;
     const OperationInfo* operation(std::string_view n) const;
     bool isA(std::string_view className) const;
 
 private:
     // The base once found: a registered class stays registered, so only "not found yet" is asked again.
     mutable const ClassInfo* knownBase_ = nullptr;
+    mutable std::vector<NamedField> byName_;
+    mutable std::uint64_t byNameVersion_ = 0;  // the registry's version byName_ was made at; 0: never
 };
 
 // The table of every component class. It is filled once, by the registration next to each class
@@ -67,6 +79,9 @@ public:
     // engine asks this for every component that joins an object.
     static const ClassInfo* find(const std::type_info& type);
     static std::vector<const ClassInfo*> all();
+    // Grows whenever a class or a field is registered.
+    static std::uint64_t version() { return version_; }
+    static void changed() { ++version_; }
 
     template <class T>
     static bool add(const char* name, void (*describe)(ClassBuilder<T>&));
@@ -83,6 +98,7 @@ private:
         std::unordered_map<const std::type_info*, const ClassInfo*> byAddress;
     };
     static Table& table();
+    static inline std::uint64_t version_ = 1;
 };
 
 template <class T>
@@ -108,6 +124,7 @@ public:
         };
         f.get = [member](const void* self) { return FieldTraits<V>::get(static_cast<const T*>(self)->*member); };
         info_.fields.push_back(std::move(f));
+        ClassRegistry::changed();
         return *this;
     }
 

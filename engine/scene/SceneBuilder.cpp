@@ -1,5 +1,7 @@
 #include "engine/scene/SceneBuilder.h"
 
+#include <algorithm>
+
 #include "engine/core/ClassRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ResourceReader.h"
@@ -31,12 +33,12 @@ void SceneBuilder::buildScene(const Value& description) {
         runtime_.content().reportError(file_ + ": a scene is {\"objects\": [...]}");
         return;
     }
-    for (const Value& o : objects->asList()) create(o, nullptr, "");
+    for (const Value& o : objects->asList()) create(o, nullptr, kNoParent);
     readFields();
 }
 
 SceneObject* SceneBuilder::buildObject(const Value& description) {
-    SceneObject* root = create(description, nullptr, "");
+    SceneObject* root = create(description, nullptr, kNoParent);
     readFields();
     return root;
 }
@@ -52,10 +54,27 @@ int objectKey(std::string_view key) {
         if (kObjectKeys[k] == key) return k;
     return -1;
 }
+
+// The keys of a component record that are not fields of its class.
+constexpr std::string_view kTypeKey = "type";
+constexpr std::string_view kEnabledKey = "enabled";
 }  // namespace
 
-SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::string& parentPath) {
+std::string SceneBuilder::pathOf(std::size_t index) const {
+    std::vector<std::size_t> chain;
+    for (std::size_t i = index; i != kNoParent; i = made_[i].parent) chain.push_back(i);
+    // A child of an object whose path is empty (an unnamed root) is named by its own name alone.
+    std::string path;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!path.empty()) path.append("/");
+        path.append(made_[*it].name);
+    }
+    return path;
+}
+
+SceneObject* SceneBuilder::create(const Value& d, Transform* parent, std::size_t parentIndex) {
     if (d.kind() != Value::Kind::Record) {
+        const std::string parentPath = parentIndex == kNoParent ? std::string() : pathOf(parentIndex);
         error(parentPath.empty() ? "(root)" : parentPath, "an object must be a record");
         return nullptr;
     }
@@ -68,17 +87,17 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
         else part[k] = &v;
     }
     std::string_view name = part[kName] ? std::string_view(part[kName]->asString()) : std::string_view();
-    // Kept for the whole build: the fields of this object's components name it when they fail.
-    std::string& path = paths_.emplace_back();
-    if (!parentPath.empty()) {
-        path.reserve(parentPath.size() + 1 + name.size());
-        path.append(parentPath).append("/");
+    // Remembered for the whole build: the fields of this object's components name it when they fail.
+    const std::size_t self = made_.size();
+    made_.push_back({name, parentIndex});
+    const auto fail = [&](const std::string& message) { error(pathOf(self), message); };
+    if (name.empty()) {
+        const std::string path = pathOf(self);
+        error(path.empty() ? "(unnamed)" : path, "an object needs a name");
     }
-    path.append(name);
-    if (name.empty()) error(path.empty() ? "(unnamed)" : path, "an object needs a name");
     if (unknownKeys)
         for (const auto& [key, v] : d.asRecord())
-            if (objectKey(key) < 0) error(path, "unknown key \"" + key + "\"");
+            if (objectKey(key) < 0) fail("unknown key \"" + key + "\"");
     const Value* comps = part[kComponents];
     SceneObject& o = runtime_.newObject(std::string(name), scene_, comps ? comps->asList().size() : 0);
     NullLoadContext plain;
@@ -87,17 +106,17 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
         int l = 0;
         if (layer->kind() == Value::Kind::String) {
             l = runtime_.physics().layerNamed(layer->asString());
-            if (l < 0) error(path, "field layer: no layer is named \"" + layer->asString() + "\"");
+            if (l < 0) fail("field layer: no layer is named \"" + layer->asString() + "\"");
             else o.setLayer(l);
         } else if (!FieldTraits<int>::read(*layer, l, plain) || l < 0 || l > 31) {
-            error(path, "field layer: a layer is 0..31 or a layer's name");
+            fail("field layer: a layer is 0..31 or a layer's name");
         } else {
             o.setLayer(l);
         }
     }
     if (const Value* active = part[kActive]) {
         bool a = true;
-        if (!FieldTraits<bool>::read(*active, a, plain)) error(path, "field active: " + plain.lastError);
+        if (!FieldTraits<bool>::read(*active, a, plain)) fail("field active: " + plain.lastError);
         o.active_ = a;
     }
     if (parent) {
@@ -109,49 +128,54 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
     if (const Value* p = part[kPosition]) {
         Vector3 v;
         if (FieldTraits<Vector3>::read(*p, v, plain)) o.transform().localPosition_ = v;
-        else error(path, "field position: " + plain.lastError);
+        else fail("field position: " + plain.lastError);
     }
     if (const Value* r = part[kRotation]) {
         Quaternion q;
         if (FieldTraits<Quaternion>::read(*r, q, plain)) o.transform().localRotation_ = q;
-        else error(path, "field rotation: " + plain.lastError);
+        else fail("field rotation: " + plain.lastError);
     }
     if (const Value* s = part[kScale]) {
         Vector3 v;
         if (FieldTraits<Vector3>::read(*s, v, plain)) o.transform().localScale_ = v;
-        else error(path, "field scale: " + plain.lastError);
+        else fail("field scale: " + plain.lastError);
     }
     o.transform().markStale();
     if (comps) {
-        if (comps->kind() != Value::Kind::List) error(path, "components must be a list");
+        if (comps->kind() != Value::Kind::List) fail("components must be a list");
         for (const Value& c : comps->asList()) {
-            const Value* type = c.find("type");
+            const Value* type = nullptr;
+            const Value* en = nullptr;
+            for (const auto& [key, v] : c.asRecord()) {
+                if (key == kTypeKey) type = &v;
+                else if (key == kEnabledKey) en = &v;
+            }
             if (!type || type->kind() != Value::Kind::String) {
-                error(path, "a component needs a \"type\"");
+                fail("a component needs a \"type\"");
                 continue;
             }
             const ClassInfo* info = ClassRegistry::find(type->asString());
             if (!info || !info->create) {
-                error(path, "unknown component class \"" + type->asString() + "\"");
+                fail("unknown component class \"" + type->asString() + "\"");
                 continue;
             }
             std::unique_ptr<Component> comp = info->create();
-            if (const Value* en = c.find("enabled")) {
+            if (en) {
                 bool enabled = true;
                 if (FieldTraits<bool>::read(*en, enabled, plain)) comp->enabled_ = enabled;
-                else error(path, "field " + info->name + ".enabled: " + plain.lastError);
+                else fail("field " + info->name + ".enabled: " + plain.lastError);
             }
             Component* raw = comp.get();
             runtime_.attachComponent(o, std::move(comp), false);
             born_.push_back(raw);
-            pending_.push_back({raw, &c, &path});
+            pending_.push_back({raw, &c, self});
         }
     }
     if (const Value* children = part[kChildren]) {
-        if (children->kind() != Value::Kind::List) error(path, "children must be a list");
+        if (children->kind() != Value::Kind::List) fail("children must be a list");
         const ValueList& list = children->asList();
         o.transform().children_.reserve(list.size());
-        for (const Value& child : list) create(child, &o.transform(), path);
+        for (const Value& child : list) create(child, &o.transform(), self);
     }
     return &o;
 }
@@ -159,7 +183,7 @@ SceneObject* SceneBuilder::create(const Value& d, Transform* parent, const std::
 // Resolves references within the file being built.
 class BuilderContext : public LoadContext {
 public:
-    BuilderContext(SceneBuilder& b, const std::string& objectPath) : b_(b), objectPath_(objectPath) {}
+    BuilderContext(SceneBuilder& b, std::size_t object) : b_(b), object_(object) {}
     // The field being read, named in errors as CLASS.FIELD.
     const ClassInfo* fieldClass = nullptr;
     std::string_view fieldKey;
@@ -199,33 +223,39 @@ public:
         std::string line = "field ";
         if (fieldClass) line.append(fieldClass->name).append(".");
         line.append(fieldKey).append(": ").append(message);
-        b_.error(objectPath_, line);
+        b_.error(b_.pathOf(object_), line);
     }
     Runtime* runtime() override { return &b_.runtime_; }
 
 private:
     SceneBuilder& b_;
-    const std::string& objectPath_;
+    std::size_t object_;  // in the builder's made_
 };
 
 void SceneBuilder::readFields() {
     for (const Pending& p : pending_) {
         const ClassInfo* info = p.component->classInfo();
-        BuilderContext ctx(*this, *p.objectPath);
+        BuilderContext ctx(*this, p.object);
         ctx.fieldClass = info;
+        // The record's keys and the class's fields are both in name order: each key is looked for
+        // past the last one found.
+        const std::vector<NamedField>& fields = info->fieldsByName();
+        auto next = fields.begin();
         for (const auto& [key, v] : p.description->asRecord()) {
-            if (key == "type" || key == "enabled") continue;
-            const FieldInfo* f = info->field(key);
+            if (key == kTypeKey || key == kEnabledKey) continue;
+            next = std::lower_bound(next, fields.end(), key,
+                                    [](const NamedField& f, std::string_view k) { return f.name < k; });
+            const FieldInfo* f = next != fields.end() && next->name == key ? next->field : nullptr;
             ctx.fieldKey = key;
             if (!f) {
-                error(*p.objectPath, "unknown field \"" + key + "\" of " + info->name);
+                error(pathOf(p.object), "unknown field \"" + key + "\" of " + info->name);
                 continue;
             }
             f->read(info->self(*p.component), v, ctx);
         }
     }
     pending_.clear();
-    paths_.clear();
+    made_.clear();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-#include <deque>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/SceneObject.h"
@@ -29,13 +30,22 @@ public:
     const std::vector<SceneObject*>& roots() const { return roots_; }
 
 private:
+    // Each object made, by the order of making: enough to put its path together when an error
+    // names it (the names point into the description, which outlives the build).
+    struct Made {
+        std::string_view name;
+        std::size_t parent;  // in made_, or kNoParent for a root
+    };
+    static constexpr std::size_t kNoParent = static_cast<std::size_t>(-1);
     struct Pending {
         Component* component;
         const Value* description;
-        const std::string* objectPath;  // in paths_
+        std::size_t object;  // in made_
     };
-    SceneObject* create(const Value& description, Transform* parent, const std::string& parentPath);
+    SceneObject* create(const Value& description, Transform* parent, std::size_t parentIndex);
     void readFields();
+    // "Root/Child/Name" of a made object ("" for an unnamed root).
+    std::string pathOf(std::size_t index) const;
     void error(const std::string& objectPath, const std::string& message);
 
     Runtime& runtime_;
@@ -44,7 +54,7 @@ private:
     std::vector<SceneObject*> roots_;
     std::vector<Component*> born_;
     std::vector<Pending> pending_;
-    std::deque<std::string> paths_;  // each object's path; a deque keeps them in place as it grows
+    std::vector<Made> made_;
     friend class BuilderContext;
 };
 

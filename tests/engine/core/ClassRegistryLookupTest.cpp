@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <typeindex>
+#include <vector>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/physics/Rigidbody.h"
@@ -60,4 +62,46 @@ TEST(ClassRegistryLookup, ABaseRegisteredAfterItsClassWasAskedIsFound) {
         EXPECT_EQ(derived->field("depth"), base->field("depth"));
         EXPECT_TRUE(derived->isA("RegistryLookupTestLateBase"));
     }
+}
+
+namespace registrylookuptest {
+struct NamedBase : Component {
+    int speed = 0;
+    int alpha = 0;
+};
+struct NamedDerived : NamedBase {
+    int speed = 0;  // hides the base's field of the same name
+    int zeta = 0;
+    int Beta = 0;
+};
+}  // namespace registrylookuptest
+
+// The table by name holds what field() finds for each name, once, in name order: a class's own field
+// before a base's of the same name, and a base registered after its class was first asked about.
+TEST(ClassRegistryLookup, FieldsByNameAgreeWithFieldLookUp) {
+    using registrylookuptest::NamedBase;
+    using registrylookuptest::NamedDerived;
+    ClassRegistry::add<NamedDerived>("RegistryLookupTestNamedDerived", [](ClassBuilder<NamedDerived>& c) {
+        c.base<NamedBase>()
+            .field("zeta", &NamedDerived::zeta)
+            .field("speed", &NamedDerived::speed)
+            .field("Beta", &NamedDerived::Beta);
+    });
+    const ClassInfo* derived = ClassRegistry::find("RegistryLookupTestNamedDerived");
+    ASSERT_NE(derived, nullptr);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const NamedField& f : derived->fieldsByName()) {
+            EXPECT_EQ(f.field, derived->field(f.name)) << f.name;
+            out.emplace_back(f.name);
+        }
+        return out;
+    };
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "speed", "zeta"}));
+    ClassRegistry::add<NamedBase>("RegistryLookupTestNamedBase", [](ClassBuilder<NamedBase>& c) {
+        c.field("speed", &NamedBase::speed).field("alpha", &NamedBase::alpha);
+    });
+    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "alpha", "speed", "zeta"}));
+    const FieldInfo* own = derived->fields.size() == 3 ? &derived->fields[1] : nullptr;
+    EXPECT_EQ(derived->field("speed"), own);
 }

@@ -201,4 +201,32 @@ INSTANTIATE_TEST_SUITE_P(
         BadContent{R"({"objects": [{"name": "A", "components": [{"type": "Probe", "enabled": "yes"}]}]})",
                    "content error: <Bad>: object A: field Probe.enabled: expected true or false, found string"},
         BadContent{R"({"objects": [{"name": "A", "active": "yes"}]})",
-                   "content error: <Bad>: object A: field active: expected true or false, found string"}));
+                   "content error: <Bad>: object A: field active: expected true or false, found string"},
+        BadContent{R"({"objects": [7]})", "content error: <Bad>: object (root): an object must be a record"},
+        BadContent{R"({"objects": [{"name": "A", "children": [{"name": "B", "children": [7]}]}]})",
+                   "content error: <Bad>: object A/B: an object must be a record"},
+        BadContent{R"({"objects": [{"components": []}]})",
+                   "content error: <Bad>: object (unnamed): an object needs a name"},
+        BadContent{R"({"objects": [{"name": "A", "components": [3]}]})",
+                   "content error: <Bad>: object A: a component needs a \"type\""},
+        BadContent{R"({"objects": [{"name": "A", "children": [{"name": "B", "children": [{"name": "C",
+                       "components": [{"type": "Probe", "colour": 1}]}]}]}]})",
+                   "content error: <Bad>: object A/B/C: unknown field \"colour\" of Probe"}));
+
+// A child of an unnamed root is named by its own name; one of an unnamed child keeps the empty step.
+TEST(ContentErrorPaths, UnnamedObjectsLeaveTheirStepEmpty) {
+    Runtime rt;
+    LogCapture capture(rt.log());
+    rt.content().addScene("Bad", R"({"objects": [
+        {"children": [{"name": "B", "components": [{"type": "Probe", "colour": 1}]}]},
+        {"name": "A", "children": [{"name": "", "children": [{"name": "C", "components": [{"type": "Probe",
+            "count": "many"}]}]}]}]})");
+    rt.scenes().loadScene(0);
+    rt.advance(0.02f);
+    EXPECT_EQ(capture.lines(LogLevel::Error),
+              (std::vector<std::string>{"content error: <Bad>: object (unnamed): an object needs a name",
+                                        "content error: <Bad>: object A/: an object needs a name",
+                                        "content error: <Bad>: object B: unknown field \"colour\" of Probe",
+                                        "content error: <Bad>: object A//C: field Probe.count: expected a whole "
+                                        "number, found string"}));
+}
