@@ -38,10 +38,20 @@ bool readBoundCalls(const Value& v, std::vector<BoundCall>& out, LoadContext& ct
         return false;
     }
     std::vector<BoundCall> calls;
+    calls.reserve(v.asList().size());
     for (const Value& item : v.asList()) {
-        const Value* target = item.find("target");
-        const Value* component = item.find("component");
-        const Value* operation = item.find("operation");
+        // One walk over the call's record finds its four parts.
+        const Value* target = nullptr;
+        const Value* component = nullptr;
+        const Value* operation = nullptr;
+        const Value* argument = nullptr;
+        for (const auto& [key, part] : item.asRecord()) {
+            const std::string_view k = key;
+            if (k == "target") target = &part;
+            else if (k == "component") component = &part;
+            else if (k == "operation") operation = &part;
+            else if (k == "argument") argument = &part;
+        }
         if (!target || !component || !operation) {
             ctx.error("a call needs target, component and operation");
             return false;
@@ -52,7 +62,7 @@ bool readBoundCalls(const Value& v, std::vector<BoundCall>& out, LoadContext& ct
         if (!call.target) return false;
         call.component = component->asString();
         call.operation = operation->asString();
-        if (const Value* a = item.find("argument")) call.argument = *a;
+        if (argument) call.argument = *argument;
         if (call.component != "SceneObject") {
             const ClassInfo* info = ClassRegistry::find(call.component);
             if (!info) {
