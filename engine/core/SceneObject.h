@@ -18,6 +18,12 @@ constexpr SceneId kTemplateScene = -2;  // templates: never live, only copied
 // An object in a scene: name, tag, layer, active flag, its transform and its components.
 class SceneObject : public Object {
 public:
+    // Only the Runtime makes objects: it alone can make the key (objects live in its list's nodes).
+    class Key {
+        friend class Runtime;
+        Key() = default;
+    };
+    explicit SceneObject(Key) {}
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }
@@ -100,7 +106,6 @@ private:
     friend class Runtime;
     friend class Transform;
     friend class SceneBuilder;
-    SceneObject() = default;
 
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
@@ -121,7 +126,7 @@ private:
     bool destroying_ = false;
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
-    std::list<std::unique_ptr<SceneObject>>::iterator self_;
+    std::list<SceneObject>::iterator self_;
 };
 
 template <class T>

@@ -208,14 +208,12 @@ void Runtime::unlist(Component& c) {
 // ---- lifecycle ----
 
 SceneObject& Runtime::newObject(std::string name, SceneId scene, std::size_t components) {
-    auto owned = std::unique_ptr<SceneObject>(new SceneObject());
-    SceneObject& o = *owned;
+    SceneObject& o = objects_.emplace_back(SceneObject::Key());
+    o.self_ = std::prev(objects_.end());
     o.components_.reserve(1 + components);
     o.bind(*this);
     o.name_ = std::move(name);
     o.scene_ = scene;
-    objects_.push_back(std::move(owned));
-    o.self_ = std::prev(objects_.end());
     auto t = std::make_unique<Transform>();
     o.transform_ = t.get();
     attachComponent(o, std::move(t), false);
@@ -492,45 +490,46 @@ SceneObject* Runtime::findTemplate(std::string_view name) {
 
 // ---- look-ups ----
 
+// The objects are the Runtime's own to hand out, from a const look-up too.
 std::vector<SceneObject*> Runtime::rootObjects(SceneId scene) const {
     std::vector<SceneObject*> out;
-    for (const auto& o : objects_)
-        if (o->scene_ == scene && !o->transform_->parent_) out.push_back(o.get());
+    for (SceneObject& o : const_cast<std::list<SceneObject>&>(objects_))
+        if (o.scene_ == scene && !o.transform_->parent_) out.push_back(&o);
     return out;
 }
 
 std::vector<SceneObject*> Runtime::allObjects() const {
     std::vector<SceneObject*> out;
-    for (const auto& o : objects_)
-        if (!o->isTemplate()) out.push_back(o.get());
+    for (SceneObject& o : const_cast<std::list<SceneObject>&>(objects_))
+        if (!o.isTemplate()) out.push_back(&o);
     return out;
 }
 
 SceneObject* Runtime::find(std::string_view nameOrPath) {
     std::size_t slash = nameOrPath.find('/');
     if (slash == std::string_view::npos) {
-        for (const auto& o : objects_)
-            if (o->name_ == nameOrPath && o->activeInHierarchy()) return o.get();
+        for (SceneObject& o : objects_)
+            if (o.name_ == nameOrPath && o.activeInHierarchy()) return &o;
         return nullptr;
     }
     std::string_view rootName = nameOrPath.substr(0, slash);
     std::string_view rest = nameOrPath.substr(slash + 1);
-    for (const auto& o : objects_)
-        if (!o->transform_->parent_ && !o->isTemplate() && o->name_ == rootName)
-            if (Transform* t = o->transform_->find(rest); t && t->object().activeInHierarchy()) return &t->object();
+    for (SceneObject& o : objects_)
+        if (!o.transform_->parent_ && !o.isTemplate() && o.name_ == rootName)
+            if (Transform* t = o.transform_->find(rest); t && t->object().activeInHierarchy()) return &t->object();
     return nullptr;
 }
 
 SceneObject* Runtime::findWithTag(std::string_view tag) {
-    for (const auto& o : objects_)
-        if (o->tag_ == tag && o->activeInHierarchy()) return o.get();
+    for (SceneObject& o : objects_)
+        if (o.tag_ == tag && o.activeInHierarchy()) return &o;
     return nullptr;
 }
 
 std::vector<SceneObject*> Runtime::findAllWithTag(std::string_view tag) {
     std::vector<SceneObject*> out;
-    for (const auto& o : objects_)
-        if (o->tag_ == tag && o->activeInHierarchy()) out.push_back(o.get());
+    for (SceneObject& o : objects_)
+        if (o.tag_ == tag && o.activeInHierarchy()) out.push_back(&o);
     return out;
 }
 

@@ -86,16 +86,16 @@ public:
     template <class T>
     T* findObjectOfType(bool includeInactive = false) {
         for (auto& o : objects_)
-            if ((includeInactive || o->activeInHierarchy()) && !o->isTemplate())
-                if (T* c = o->getComponent<T>()) return c;
+            if ((includeInactive || o.activeInHierarchy()) && !o.isTemplate())
+                if (T* c = o.getComponent<T>()) return c;
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) {
         std::vector<T*> out;
         for (auto& o : objects_)
-            if ((includeInactive || o->activeInHierarchy()) && !o->isTemplate())
-                for (T* c : o->getComponents<T>()) out.push_back(c);
+            if ((includeInactive || o.activeInHierarchy()) && !o.isTemplate())
+                for (T* c : o.getComponents<T>()) out.push_back(c);
         return out;
     }
     std::vector<SceneObject*> rootObjects(SceneId scene) const;
@@ -171,7 +171,7 @@ private:
     MainThreadQueue mainThread_{time_};
     std::unique_ptr<Content> content_;
     std::unique_ptr<SceneManager> scenes_;
-    std::list<std::unique_ptr<SceneObject>> objects_;
+    std::list<SceneObject> objects_;  // each object in its node, in creation order
     std::vector<Component*> order_;  // every live component in creation order; nulls swept at frame end
     // Per phase, the components of order_ whose class gives that phase's hook, in the same order.
     std::vector<Component*> phases_[kPhaseCount];
