@@ -1,6 +1,5 @@
 #include "engine/core/ClassRegistry.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,26 +12,14 @@ const ClassInfo* ClassInfo::base() const {
 }
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
-    for (const ClassInfo* c = this; c; c = c->base())
-        for (const FieldInfo& f : c->fields)
-            if (f.name == n) return &f;
-    return nullptr;
-}
-
-const std::vector<NamedField>& ClassInfo::fieldsByName() const {
-    if (byNameVersion_ == ClassRegistry::version()) return byName_;
-    byName_.clear();
-    for (const ClassInfo* c = this; c; c = c->base())
-        for (const FieldInfo& f : c->fields) byName_.push_back({f.name, &f});
-    // Where a name repeats, field() finds the first in this order (the class before its bases): a
-    // stable sort keeps it first, and only the first of each name stays.
-    const auto byName = [](const NamedField& a, const NamedField& b) { return a.name < b.name; };
-    std::stable_sort(byName_.begin(), byName_.end(), byName);
-    byName_.erase(std::unique(byName_.begin(), byName_.end(),
-                              [](const NamedField& a, const NamedField& b) { return a.name == b.name; }),
-                  byName_.end());
-    byNameVersion_ = ClassRegistry::version();
-    return byName_;
+    if (fieldsVersion_ != ClassRegistry::version()) {
+        // Filled in search order, so where a name repeats the first (the class's own) stays.
+        fieldsByName_.clear();
+        for (const ClassInfo* c = this; c; c = c->base())
+            for (const FieldInfo& f : c->fields) fieldsByName_.add(f.name, &f);
+        fieldsVersion_ = ClassRegistry::version();
+    }
+    return fieldsByName_.find(n);
 }
 
 const OperationInfo* ClassInfo::operation(std::string_view n) const {
@@ -65,15 +52,14 @@ ClassInfo& ClassRegistry::insert(ClassInfo info) {
     ClassInfo& ref = *owned;
     t.byType[ref.type] = &ref;
     t.byAddress.clear();
-    t.hashedByName.emplace(std::string_view(ref.name), &ref);
+    t.hashedByName.add(ref.name, &ref);
     t.byName.emplace(ref.name, std::move(owned));
     return ref;
 }
 
 const ClassInfo* ClassRegistry::find(std::string_view name) {
     Table& t = table();
-    auto it = t.hashedByName.find(name);
-    return it == t.hashedByName.end() ? nullptr : it->second;
+    return t.hashedByName.find(name);
 }
 
 const ClassInfo* ClassRegistry::find(std::type_index type) {

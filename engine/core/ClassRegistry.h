@@ -11,6 +11,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldTraits.h"
+#include "engine/core/NameTable.h"
 #include "engine/core/Value.h"
 
 namespace engine {
@@ -36,12 +37,6 @@ struct OperationInfo {
     std::function<void(Component& self, const Value& argument)> call;
 };
 
-// A field by name, in a class's table of its own and its bases' fields.
-struct NamedField {
-    std::string_view name;
-    const FieldInfo* field;
-};
-
 struct ClassInfo {
     std::string name;
     std::type_index type = typeid(void);
@@ -53,19 +48,17 @@ struct ClassInfo {
     std::uint8_t hooks = kAllHooks;  // ComponentHook bits this class (or a base below Component) overrides
 
     const ClassInfo* base() const;
-    // Searches this class, then its bases.
+    // Searches this class, then its bases: the first field of the name in that order.
     const FieldInfo* field(std::string_view n) const;
-    // Every field field() can find, each name once with what field() gives for it, in name order (the
-    // order of a content record's keys). Made on first use and again after the registry changed.
-    const std::vector<NamedField>& fieldsByName() const;
     const OperationInfo* operation(std::string_view n) const;
     bool isA(std::string_view className) const;
 
 private:
     // The base once found: a registered class stays registered, so only "not found yet" is asked again.
     mutable const ClassInfo* knownBase_ = nullptr;
-    mutable std::vector<NamedField> byName_;
-    mutable std::uint64_t byNameVersion_ = 0;  // the registry's version byName_ was made at; 0: never
+    // field()'s answers for every name, hashed: made on first use and again once the registry changed.
+    mutable NameTable<FieldInfo> fieldsByName_;
+    mutable std::uint64_t fieldsVersion_ = 0;  // the registry's version fieldsByName_ was made at; 0: never
 };
 
 // The table of every component class. It is filled once, by the registration next to each class
@@ -92,7 +85,7 @@ private:
         std::map<std::string, std::unique_ptr<ClassInfo>, std::less<>> byName;  // owns; in name order
         // A scene load asks for a class by name for every component it makes: a hashed look-up beside
         // the ordered table. The views point into the owned ClassInfo's names.
-        std::unordered_map<std::string_view, const ClassInfo*> hashedByName;
+        NameTable<ClassInfo> hashedByName;
         std::unordered_map<std::type_index, ClassInfo*> byType;
         // Answers of find(type_info) by the type_info's address, misses too; emptied by insert.
         std::unordered_map<const std::type_info*, const ClassInfo*> byAddress;

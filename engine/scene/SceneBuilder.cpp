@@ -1,7 +1,5 @@
 #include "engine/scene/SceneBuilder.h"
 
-#include <algorithm>
-
 #include "engine/core/ClassRegistry.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/ResourceReader.h"
@@ -237,15 +235,9 @@ void SceneBuilder::readFields() {
         const ClassInfo* info = p.component->classInfo();
         BuilderContext ctx(*this, p.object);
         ctx.fieldClass = info;
-        // The record's keys and the class's fields are both in name order: each key is looked for
-        // past the last one found.
-        const std::vector<NamedField>& fields = info->fieldsByName();
-        auto next = fields.begin();
         for (const auto& [key, v] : p.description->asRecord()) {
             if (key == kTypeKey || key == kEnabledKey) continue;
-            next = std::lower_bound(next, fields.end(), key,
-                                    [](const NamedField& f, std::string_view k) { return f.name < k; });
-            const FieldInfo* f = next != fields.end() && next->name == key ? next->field : nullptr;
+            const FieldInfo* f = info->field(key);
             ctx.fieldKey = key;
             if (!f) {
                 error(pathOf(p.object), "unknown field \"" + key + "\" of " + info->name);

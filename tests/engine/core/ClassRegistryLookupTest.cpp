@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <string>
 #include <typeindex>
-#include <vector>
 
 #include "engine/core/ClassRegistry.h"
 #include "engine/physics/Rigidbody.h"
@@ -76,9 +74,9 @@ struct NamedDerived : NamedBase {
 };
 }  // namespace registrylookuptest
 
-// The table by name holds what field() finds for each name, once, in name order: a class's own field
-// before a base's of the same name, and a base registered after its class was first asked about.
-TEST(ClassRegistryLookup, FieldsByNameAgreeWithFieldLookUp) {
+// field() finds a class's own field before a base's of the same name, and a base's fields once the
+// base is registered after its class was first asked about; a name no class gives finds nothing.
+TEST(ClassRegistryLookup, FieldsByNameFollowTheClassThenItsBases) {
     using registrylookuptest::NamedBase;
     using registrylookuptest::NamedDerived;
     ClassRegistry::add<NamedDerived>("RegistryLookupTestNamedDerived", [](ClassBuilder<NamedDerived>& c) {
@@ -89,19 +87,21 @@ TEST(ClassRegistryLookup, FieldsByNameAgreeWithFieldLookUp) {
     });
     const ClassInfo* derived = ClassRegistry::find("RegistryLookupTestNamedDerived");
     ASSERT_NE(derived, nullptr);
-    auto names = [&] {
-        std::vector<std::string> out;
-        for (const NamedField& f : derived->fieldsByName()) {
-            EXPECT_EQ(f.field, derived->field(f.name)) << f.name;
-            out.emplace_back(f.name);
-        }
-        return out;
-    };
-    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "speed", "zeta"}));
+    ASSERT_EQ(derived->fields.size(), 3u);
+    EXPECT_EQ(derived->field("alpha"), nullptr);
     ClassRegistry::add<NamedBase>("RegistryLookupTestNamedBase", [](ClassBuilder<NamedBase>& c) {
         c.field("speed", &NamedBase::speed).field("alpha", &NamedBase::alpha);
     });
-    EXPECT_EQ(names(), (std::vector<std::string>{"Beta", "alpha", "speed", "zeta"}));
-    const FieldInfo* own = derived->fields.size() == 3 ? &derived->fields[1] : nullptr;
-    EXPECT_EQ(derived->field("speed"), own);
+    const ClassInfo* base = ClassRegistry::find("RegistryLookupTestNamedBase");
+    ASSERT_NE(base, nullptr);
+    ASSERT_EQ(base->fields.size(), 2u);
+    struct Case {
+        const char* name;
+        const FieldInfo* expected;
+    };
+    for (const Case& c : {Case{"zeta", &derived->fields[0]}, Case{"speed", &derived->fields[1]},
+                          Case{"Beta", &derived->fields[2]}, Case{"alpha", &base->fields[1]},
+                          Case{"beta", nullptr}, Case{"", nullptr}, Case{"speedy", nullptr}})
+        EXPECT_EQ(derived->field(c.name), c.expected) << c.name;
+    EXPECT_EQ(base->field("speed"), &base->fields[0]);
 }
