@@ -5,6 +5,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <utility>
 
 #include "engine/core/Log.h"
 
@@ -112,6 +113,16 @@ void Content::readEveryFile() {
         if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) templateDescription(name);
+    names.clear();
+    for (auto it = std::filesystem::directory_iterator(std::filesystem::path(directory_) / "resources", ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) {
+        if (name.find("..") != std::string::npos) continue;  // a name resource() never accepts
+        auto at = resources_.emplace(name, Entry{name, "resources/" + name + ".json", std::nullopt, false, {}}).first;
+        load(at->second, true);
+    }
 }
 
 void Content::reportError(const std::string& message) {
@@ -146,7 +157,7 @@ void Content::readBuildList() {
             reportError(path + ": a scene needs a name and a file");
             continue;
         }
-        scenes_.push_back({name->asString(), file->asString(), std::nullopt, false});
+        scenes_.push_back({name->asString(), file->asString(), std::nullopt, false, {}});
     }
     if (const Value* tour = v->find("tour")) tour_ = tour->asString();
 }
@@ -167,25 +178,24 @@ const std::string& Content::sceneFile(int index) const {
     return index >= 0 && index < sceneCount() ? scenes_[static_cast<std::size_t>(index)].file : none;
 }
 
-const Value* Content::load(Entry& e) {
+const Value* Content::load(Entry& e, bool holdError) {
+    if (!e.unreported.empty() && !holdError) reportError(std::exchange(e.unreported, std::string()));
     if (e.value) return &*e.value;
     if (e.failed) return nullptr;
+    const auto fail = [&](std::string message) -> const Value* {
+        e.failed = true;
+        if (holdError) e.unreported = std::move(message);
+        else reportError(message);
+        return nullptr;
+    };
     std::filesystem::path path = std::filesystem::path(directory_) / e.file;
     std::ifstream in(path);
-    if (!in) {
-        e.failed = true;
-        reportError(e.file + ": cannot be read");
-        return nullptr;
-    }
+    if (!in) return fail(e.file + ": cannot be read");
     std::stringstream text;
     text << in.rdbuf();
     std::string error;
     e.value = parseJson(text.str(), error);
-    if (!e.value) {
-        e.failed = true;
-        reportError(e.file + ": " + error);
-        return nullptr;
-    }
+    if (!e.value) return fail(e.file + ": " + error);
     return &*e.value;
 }
 
@@ -201,7 +211,7 @@ const Value* Content::templateDescription(std::string_view name, std::string* fi
             return nullptr;
         std::string f = "templates/" + std::string(name) + ".json";
         if (!std::filesystem::exists(std::filesystem::path(directory_) / f)) return nullptr;
-        it = templates_.emplace(std::string(name), Entry{std::string(name), f, std::nullopt, false}).first;
+        it = templates_.emplace(std::string(name), Entry{std::string(name), f, std::nullopt, false, {}}).first;
     }
     if (file) *file = it->second.file;
     return load(it->second);
@@ -214,7 +224,7 @@ const Value* Content::resource(std::string_view name) {
             return nullptr;
         std::string f = "resources/" + std::string(name) + ".json";
         if (!std::filesystem::exists(std::filesystem::path(directory_) / f)) return nullptr;
-        it = resources_.emplace(std::string(name), Entry{std::string(name), f, std::nullopt, false}).first;
+        it = resources_.emplace(std::string(name), Entry{std::string(name), f, std::nullopt, false, {}}).first;
     }
     return load(it->second);
 }
@@ -226,7 +236,7 @@ std::string Content::tourPath() const {
 
 Content::Entry Content::entryFromCode(std::string name, std::string file, std::string_view json) {
     std::string error;
-    Entry e{std::move(name), std::move(file), parseJson(json, error), false};
+    Entry e{std::move(name), std::move(file), parseJson(json, error), false, {}};
     if (!e.value) {
         e.failed = true;
         reportError(e.file + ": " + error);

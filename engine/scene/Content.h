@@ -15,7 +15,8 @@ class Log;
 // The demo build on disk (or made by a test): the build list of scenes, templates and resources,
 // read from JSON files into the engine's own Value trees. Every scene of the build list and every
 // template is read when the build is opened, so a missing or broken file is a content error from the
-// start, named; resources are read on first use. Files are kept once read.
+// start, named. Resources are read then too, but a broken one is reported only when first asked for
+// (as if it were read then): an unused one costs nothing but its reading. Files are kept once read.
 //
 //   content/build.json      {"scenes": [{"name": "Menu", "file": "scenes/menu.json"}, ...],
 //                            "tour": "plays/tour.play"}
@@ -53,8 +54,10 @@ private:
         std::string file;
         std::optional<Value> value;
         bool failed = false;
+        std::string unreported;  // why reading failed, held until the entry is first asked for
     };
-    const Value* load(Entry& entry);
+    // Reads the entry's file once; a failure is reported, or held in the entry when asked to.
+    const Value* load(Entry& entry, bool holdError = false);
     // An entry added from code, labelled FILE in its errors; a text that is no JSON is reported.
     Entry entryFromCode(std::string name, std::string file, std::string_view json);
     void readBuildList();

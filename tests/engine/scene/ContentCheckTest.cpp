@@ -49,6 +49,34 @@ TEST(ContentCheck, EveryListedSceneAndEveryTemplateIsReadWhenTheBuildOpensAndEac
     EXPECT_EQ(content.errorCount(), 3) << "each file is reported once";
 }
 
+// Resources are read with the build, but a broken one is reported only when first asked for, once, as
+// one read at that moment would be; a resource written after the build opened is still found.
+TEST(ContentCheck, ABrokenResourceIsReportedWhenFirstAskedFor) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.file("resources"));
+    writeBytes(dir.file("build.json"), R"({"scenes": []})");
+    writeBytes(dir.file("resources/Steel.json"), R"({"kind": "material"})");
+    writeBytes(dir.file("resources/Broken.json"), R"({"kind": )");
+    writeBytes(dir.file("resources/Unused.json"), R"([)");
+
+    Log log;
+    LogCapture capture(log);
+    Content content(dir.file(""), log);
+    EXPECT_EQ(content.errorCount(), 0);
+    EXPECT_TRUE(capture.lines(LogLevel::Error).empty());
+    writeBytes(dir.file("resources/Late.json"), R"({"kind": "material"})");
+    ASSERT_NE(content.resource("Steel"), nullptr);
+    EXPECT_EQ(content.resource("Steel")->find("kind")->asString(), "material");
+    EXPECT_NE(content.resource("Late"), nullptr);
+    EXPECT_EQ(content.resource("Missing"), nullptr);
+    EXPECT_EQ(content.errorCount(), 0);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(content.resource("Broken"), nullptr);
+    EXPECT_EQ(content.errorCount(), 1);
+    const auto errors = capture.lines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("content error: resources/Broken.json: ", 0), 0u) << errors[0];
+}
+
 TEST(ContentCheck, NestingIsCountedOutsideStringsOnly) {
     std::string error;
     EXPECT_TRUE(parseJson(R"({"text": ")" + std::string(1000, '[') + R"(\"["})", error)) << error;
