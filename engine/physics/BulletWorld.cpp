@@ -392,9 +392,7 @@ void BulletWorld::buildStandalone(ColliderEntry& e, Collider& c, int group, int 
     // A static solid lies asleep, so that the step does not recompute its bounds: it is placed, and its
     // bounds updated, only when its transform moves; so does a static trigger. Bodies and characters
     // never sleep.
-    int state = ISLAND_SLEEPING;
-    if (flags & btCollisionObject::CF_KINEMATIC_OBJECT) state = DISABLE_DEACTIVATION;
-    o.forceActivationState(state);
+    o.forceActivationState((flags & btCollisionObject::CF_KINEMATIC_OBJECT) ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     o.setFriction(kFriction);
     o.setRestitution(0.0f);
     e.info.collider = c.slot_;

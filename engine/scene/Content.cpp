@@ -106,23 +106,23 @@ Content::Content(std::string directory, Log& log) : directory_(std::move(directo
 
 void Content::readEveryFile() {
     for (Entry& scene : scenes_) load(scene);
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (auto it = std::filesystem::directory_iterator(std::filesystem::path(directory_) / "templates", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) templateDescription(name);
-    names.clear();
-    for (auto it = std::filesystem::directory_iterator(std::filesystem::path(directory_) / "resources", ec);
-         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
-        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
-    std::sort(names.begin(), names.end());
-    for (const std::string& name : names) {
+    for (const std::string& name : jsonNamesIn("templates")) templateDescription(name);
+    for (const std::string& name : jsonNamesIn("resources")) {
         if (name.find("..") != std::string::npos) continue;  // a name resource() never accepts
         auto at = resources_.emplace(name, Entry{name, "resources/" + name + ".json", std::nullopt, false, {}}).first;
         load(at->second, true);
     }
+}
+
+// The names of the JSON files in a folder of the build, sorted; none when it cannot be read.
+std::vector<std::string> Content::jsonNamesIn(const char* folder) const {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(std::filesystem::path(directory_) / folder, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec))
+        if (it->path().extension() == ".json") names.push_back(it->path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void Content::reportError(const std::string& message) {

@@ -61,6 +61,7 @@ private:
     // An entry added from code, labelled FILE in its errors; a text that is no JSON is reported.
     Entry entryFromCode(std::string name, std::string file, std::string_view json);
     void readBuildList();
+    std::vector<std::string> jsonNamesIn(const char* folder) const;
     void readEveryFile();
 
     std::string directory_;
