@@ -15,6 +15,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/prefs/ReserveJournal.h"
 #include "engine/prefs/MoveAside.h"
 
 namespace engine {
@@ -356,9 +357,9 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     // A write-ahead journal: one synced append per commit, and a killed process loses nothing committed.
     if (rc == SQLITE_OK) rc = store->exec("PRAGMA journal_mode=WAL");
     if (rc == SQLITE_OK) rc = store->exec("PRAGMA synchronous=FULL");
-    // Folded into the file every 64 pages, the journal stays small and is written over from its start:
-    // a commit's sync then rarely has to grow the file as well.
-    if (rc == SQLITE_OK) rc = store->exec("PRAGMA wal_autocheckpoint=64");
+    // Folded into the file every kJournalCommits pages, and laid down at that length below, the journal
+    // is written over from its start: a commit's sync need not grow the file as well.
+    if (rc == SQLITE_OK) rc = store->exec(("PRAGMA wal_autocheckpoint=" + std::to_string(kJournalCommits)).c_str());
     if (rc == SQLITE_OK && needTable) {
         // In one transaction with a fresh read: a game that made the table meanwhile may have stored values.
         rc = store->exec("BEGIN IMMEDIATE");
@@ -377,6 +378,7 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     }
     if (rc == SQLITE_OK) rc = store->prepareWrites();
     if (rc != SQLITE_OK) return fail(rc, store->lastError());
+    reserveJournal(store->db);
     store_ = std::move(store);
     return true;
 }

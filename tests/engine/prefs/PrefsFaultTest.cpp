@@ -5,6 +5,7 @@
 
 #include "engine/prefs/FaultVfs.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/ReserveJournal.h"
 #include "engine/prefs/TempDir.h"
 
 namespace engine {
@@ -105,9 +106,14 @@ TEST(PrefsDiskFull, DuringPlayLogsOnceKeepsTheValueAndWritesAgainOnceThereIsRoom
     auto prefs = Prefs::open(path, log);
     ASSERT_TRUE(prefs->onDisk());
     vfs.set(Fault::DiskFull);
+    // The journal was given its room when the save opened: a change that fits still reaches the disk.
     prefs->setInt("GameSaves", 4);
-    prefs->setInt("GameSaves", 5);
-    EXPECT_EQ(prefs->getInt("GameSaves"), 5);
+    EXPECT_TRUE(capture.lines(LogLevel::Error).empty());
+    // One that needs more room than that does not.
+    const std::string replay(static_cast<std::size_t>(kJournalCommits) * 1100, 'r');
+    prefs->setString("Replay", replay);
+    prefs->setString("Replay", replay + "!");
+    EXPECT_EQ(prefs->getString("Replay"), replay + "!");
     ASSERT_EQ(capture.lines(LogLevel::Error).size(), 1u);
     EXPECT_NE(capture.lines(LogLevel::Error)[0].find("the change holds only until the game quits"), std::string::npos);
 
@@ -115,7 +121,9 @@ TEST(PrefsDiskFull, DuringPlayLogsOnceKeepsTheValueAndWritesAgainOnceThereIsRoom
     prefs->setInt("GameSaves", 6);
     EXPECT_TRUE(capture.contains("Writing the save file \"" + path + "\" works again"));
     prefs.reset();
-    EXPECT_EQ(Prefs::open(path, log)->getInt("GameSaves"), 6);
+    auto reopened = Prefs::open(path, log);
+    EXPECT_EQ(reopened->getInt("GameSaves"), 6);
+    EXPECT_FALSE(reopened->hasKey("Replay"));  // held only until the game quit
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/prefs/ReserveJournal.h"
 #include "engine/prefs/TempDir.h"
 
 namespace engine {
@@ -64,6 +66,32 @@ TEST_F(PrefsFile, ASaveWithLargerPagesIsReadAndWrittenAsItIs) {
     EXPECT_EQ(prefs->getString("Name", ""), "Mard");
     EXPECT_EQ(prefs->getString("Bike", ""), std::string(3000, 'b'));
     EXPECT_EQ(pageSize(), 4096);
+}
+
+// The journal is laid down at its full length when the save opens, so no commit has to grow it, through
+// rounds of being folded into the save and written over; a save of 4 KB pages gets room for its pages.
+TEST_F(PrefsFile, CommitsNeverGrowTheJournal) {
+    for (int page : {1024, 4096}) {
+        SCOPED_TRACE(page);
+        std::filesystem::remove(path_);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        const std::string made = "PRAGMA page_size=" + std::to_string(page) +
+                                 "; CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
+        ASSERT_EQ(sqlite3_exec(db, made.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        const std::string journal = path_ + "-wal";
+        auto prefs = open();
+        ASSERT_TRUE(prefs->onDisk());
+        const auto reserved = std::filesystem::file_size(journal);
+        EXPECT_GE(reserved, static_cast<std::uintmax_t>(kJournalCommits) * static_cast<std::uintmax_t>(page));
+        for (int i = 0; i < kJournalCommits * 3; ++i) {
+            prefs->setInt("Coins", i);
+            ASSERT_EQ(std::filesystem::file_size(journal), reserved) << "after commit " << i;
+        }
+        prefs.reset();
+        EXPECT_EQ(open()->getInt("Coins", -1), kJournalCommits * 3 - 1);
+    }
 }
 
 TEST_F(PrefsFile, EveryTypeRoundTripsExactlyThroughTheFile) {
