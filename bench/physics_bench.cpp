@@ -2,6 +2,7 @@
 // a ray cast against a large static mesh, and the delivery of contact news.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,17 +32,24 @@ public:
     void onTriggerExit(engine::Collider&) override { ++heard; }
 };
 
+// Where box i of a pile of n starts.
+Vector3 pileSpot(int i, int n) {
+    int side = 1;
+    while (side * side < n) ++side;
+    return {1.5f * static_cast<float>(i % side), 0.5f + 1.2f * static_cast<float>(i / (side * side)),
+            1.5f * static_cast<float>((i / side) % side)};
+}
+
 // n boxes dropped in a grid on a ground slab, among 100 trigger zones; settled for a second.
-void buildPile(engine::Runtime& rt, int n) {
+std::vector<engine::SceneObject*> buildPile(engine::Runtime& rt, int n) {
     engine::SceneObject& ground = rt.createObject("Ground");
     ground.transform().setPosition({0, -0.5f, 0});
     ground.addComponent<engine::BoxCollider>()->setSize({200, 1, 200});
-    int side = 1;
-    while (side * side < n) ++side;
+    std::vector<engine::SceneObject*> boxes;
     for (int i = 0; i < n; ++i) {
         engine::SceneObject& o = rt.createObject("Box" + std::to_string(i));
-        o.transform().setPosition({1.5f * static_cast<float>(i % side), 0.5f + 1.2f * static_cast<float>(i / (side * side)),
-                                   1.5f * static_cast<float>((i / side) % side)});
+        o.transform().setPosition(pileSpot(i, n));
+        boxes.push_back(&o);
         o.addComponent<engine::BoxCollider>();
         o.addComponent<engine::Rigidbody>();
         o.addComponent<Listener>();
@@ -55,7 +63,42 @@ void buildPile(engine::Runtime& rt, int n) {
         o.addComponent<Listener>();
     }
     for (int i = 0; i < 50; ++i) rt.physics().step(kStep);
+    return boxes;
 }
+
+// The same pile in a world of Bullet's own (no trigger zones), settled the same way.
+struct BarePile {
+    btDefaultCollisionConfiguration config;
+    btCollisionDispatcher dispatcher{&config};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+    btBoxShape groundShape{btVector3(100, 0.5f, 100)};
+    btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+
+    explicit BarePile(int n) {
+        world.setGravity(btVector3(0, -9.81f, 0));
+        add(0.0f, groundShape, btVector3(0, -0.5f, 0));
+        btVector3 inertia;
+        boxShape.calculateLocalInertia(1.0f, inertia);
+        for (int i = 0; i < n; ++i) {
+            Vector3 at = pileSpot(i, n);
+            add(1.0f, boxShape, btVector3(at.x, at.y, at.z), inertia);
+        }
+        for (int i = 0; i < 50; ++i) world.stepSimulation(kStep, 0, kStep);
+    }
+    ~BarePile() {
+        for (auto& b : bodies)
+            if (b->isInWorld()) world.removeRigidBody(b.get());
+    }
+    void add(float mass, btCollisionShape& shape, const btVector3& at, const btVector3& inertia = {0, 0, 0}) {
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        world.addRigidBody(bodies.back().get());
+    }
+};
 
 }  // namespace
 
@@ -198,5 +241,32 @@ static void BM_ContactDispatch(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * k * 2);
 }
 BENCHMARK(BM_ContactDispatch)->Arg(10)->Arg(1000);
+
+// Destroying the n bodies of a settled pile in one frame, each with its contacts ending, beside Bullet
+// removing as many bodies from a pile of its own.
+static void BM_DestroyPile(benchmark::State& state) {
+    const auto n = static_cast<int>(state.range(0));
+    bench::PeerTimer timer;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            engine::Runtime rt;
+            std::vector<engine::SceneObject*> boxes = buildPile(rt, n);
+            timer.ours([&] {
+                for (engine::SceneObject* o : boxes) rt.destroy(*o);
+                rt.advance(kStep);
+            });
+        }
+        {
+            BarePile bare(n);
+            timer.peer([&] {
+                for (std::size_t i = 1; i < bare.bodies.size(); ++i) bare.world.removeRigidBody(bare.bodies[i].get());
+            });
+        }
+        state.ResumeTiming();
+    }
+    timer.report(state, "ours_us_per_body", "bullet_us_per_body", static_cast<double>(state.iterations()) * n, 1e-6);
+}
+BENCHMARK(BM_DestroyPile)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 BENCHMARK_MAIN();

@@ -53,6 +53,10 @@ void ContactTracker::update(std::vector<ContactPair>& touching, std::vector<Cont
     next_.clear();
     std::size_t i = 0, j = 0;
     while (i < current_.size() || j < touching.size()) {
+        if (i < current_.size() && current_[i].second.ended) {
+            ++i;  // its exit, if any, went out when its collider left
+            continue;
+        }
         if (j < touching.size() && j > 0 && touching[j].orderA == touching[j - 1].orderA &&
             touching[j].orderB == touching[j - 1].orderB) {
             ++j;  // the same pair twice
@@ -80,6 +84,9 @@ void ContactTracker::update(std::vector<ContactPair>& touching, std::vector<Cont
         }
     }
     current_.swap(next_);
+    ended_ = 0;
+    endings_ = 0;
+    byBMade_ = false;
 
     for (auto* list : {&exits_[1], &enters_[1], &exits_[0], &enters_[0]})
         queue_.insert(queue_.end(), list->begin(), list->end());
@@ -89,13 +96,13 @@ void ContactTracker::update(std::vector<ContactPair>& touching, std::vector<Cont
 std::vector<std::pair<ContactTracker::Key, ContactTracker::Contact>>::iterator ContactTracker::find(const Key& key) {
     auto it = std::lower_bound(current_.begin(), current_.end(), key,
                                [](const auto& entry, const Key& k) { return entry.first < k; });
-    return it != current_.end() && it->first == key ? it : current_.end();
+    return it != current_.end() && it->first == key && !it->second.ended ? it : current_.end();
 }
 
 bool ContactTracker::wasTouching(std::uint64_t lo, std::uint64_t hi, std::size_t& walk) const {
     const Key key{lo, hi};
     while (walk < current_.size() && current_[walk].first < key) ++walk;
-    return walk < current_.size() && current_[walk].first == key;
+    return walk < current_.size() && current_[walk].first == key && !current_[walk].second.ended;
 }
 
 ContactTracker::Event ContactTracker::eventOf(const Key& key, const Contact& contact, bool enter) {
@@ -108,12 +115,43 @@ ContactTracker::Event ContactTracker::eventOf(const Key& key, const Contact& con
     return e;
 }
 
-void ContactTracker::endContactsOf(std::uint64_t order) {
-    std::erase_if(current_, [&](const auto& entry) {
-        if (entry.first.a != order && entry.first.b != order) return false;
-        if (entry.second.delivered) queue_.push_back(eventOf(entry.first, entry.second, false));
-        return true;
-    });
+void ContactTracker::endContactsOf(std::uint64_t order) { endAll(order, true); }
+
+// A leaving collider's contacts are marked ended in place (the next update drops them), in the order of
+// their pairs. The first few of a step are found with a walk over all contacts; once more leave (a
+// scene unloaded, a crowd destroyed), the contacts are indexed by their second side once, and each
+// collider after that costs a search plus its own contacts.
+void ContactTracker::endAll(std::uint64_t order, bool withExits) {
+    constexpr std::size_t kWalks = 16;
+    if (++endings_ <= kWalks) {
+        for (auto& entry : current_)
+            if (entry.first.a == order || entry.first.b == order) end(entry, withExits);
+        return;
+    }
+    if (!byBMade_) {
+        byB_.resize(current_.size());
+        for (std::size_t i = 0; i < byB_.size(); ++i) byB_[i] = static_cast<std::uint32_t>(i);
+        std::sort(byB_.begin(), byB_.end(), [this](std::uint32_t x, std::uint32_t y) {
+            const Key& kx = current_[x].first;
+            const Key& ky = current_[y].first;
+            return kx.b != ky.b ? kx.b < ky.b : kx.a < ky.a;
+        });
+        byBMade_ = true;
+    }
+    // The pairs where it is the second side come first: their first side is the lower number.
+    auto asSecond = std::lower_bound(byB_.begin(), byB_.end(), order,
+                                     [this](std::uint32_t i, std::uint64_t o) { return current_[i].first.b < o; });
+    for (; asSecond != byB_.end() && current_[*asSecond].first.b == order; ++asSecond) end(current_[*asSecond], withExits);
+    auto asFirst = std::lower_bound(current_.begin(), current_.end(), Key{order, 0},
+                                    [](const auto& entry, const Key& k) { return entry.first < k; });
+    for (; asFirst != current_.end() && asFirst->first.a == order; ++asFirst) end(*asFirst, withExits);
+}
+
+void ContactTracker::end(std::pair<Key, Contact>& entry, bool withExits) {
+    if (entry.second.ended) return;
+    if (withExits && entry.second.delivered) queue_.push_back(eventOf(entry.first, entry.second, false));
+    entry.second.ended = true;
+    ++ended_;
 }
 
 void ContactTracker::flush() {
@@ -121,7 +159,8 @@ void ContactTracker::flush() {
 }
 
 void ContactTracker::forget(std::uint64_t order) {
-    std::erase_if(current_, [order](const auto& entry) { return entry.first.a == order || entry.first.b == order; });
+    endAll(order, false);
+    if (head_ == queue_.size()) return;
     queue_.erase(std::remove_if(queue_.begin() + static_cast<std::ptrdiff_t>(head_), queue_.end(),
                                 [order](const Event& e) { return e.key.a == order || e.key.b == order; }),
                  queue_.end());

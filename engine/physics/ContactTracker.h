@@ -51,7 +51,7 @@ public:
     // The same without callbacks (the game is shutting down).
     void forget(std::uint64_t order);
 
-    std::size_t contactCount() const { return current_.size(); }
+    std::size_t contactCount() const { return current_.size() - ended_; }
     // True when the pair (by registration numbers lo < hi) touched after the last update. Pairs are
     // asked in increasing order of (lo, hi), from a walk begun at 0: each question walks on from where
     // the last one stopped.
@@ -75,6 +75,7 @@ private:
         Handle<Collider> b;
         bool trigger = false;
         bool delivered = false;
+        bool ended = false;  // its collider left the world since the last update; dropped by the next
     };
     struct Event {
         bool enter = true;
@@ -92,6 +93,8 @@ private:
     static Side sideOf(const Handle<Collider>& collider, bool trigger);
     static Event eventOf(const Key& key, const Contact& contact, bool enter);
     void run();
+    void endAll(std::uint64_t order, bool withExits);
+    void end(std::pair<Key, Contact>& entry, bool withExits);
     void deliver(const Event& e);
     void deliverTrigger(const Event& e);
     void deliverCollision(const Event& e);
@@ -101,6 +104,10 @@ private:
 
     std::vector<std::pair<Key, Contact>> current_;  // sorted by key
     std::vector<std::pair<Key, Contact>> next_;
+    std::size_t ended_ = 0;        // entries of current_ marked ended
+    std::size_t endings_ = 0;      // colliders that left since the last update
+    std::vector<std::uint32_t> byB_;  // current_ by (b, a), made once many colliders leave between updates
+    bool byBMade_ = false;
     std::vector<Event> exits_[2];  // [trigger?], of one update
     std::vector<Event> enters_[2];
     std::vector<Event> queue_;      // delivered from head_ on; emptied when all are

@@ -134,6 +134,47 @@ TEST(Triggers, StaticCollidersNeverMeetStaticTriggers) {
     EXPECT_TRUE(s.take().empty()) << "neither side has a body or a character controller";
 }
 
+// A crowd hidden between two steps (more than a few colliders leaving at once): each one's contacts end,
+// whichever side of its pairs it is on, and the others go on touching.
+TEST(Triggers, ACrowdLeavingAtOnceEndsExactlyItsOwnContacts) {
+    PhysicsScene s;
+    std::vector<SceneObject*> balls;
+    auto spot = [](std::size_t i) {
+        return Vector3{-1.8f + 0.6f * static_cast<float>(i % 7), 0.0f, -1.5f + 0.6f * static_cast<float>(i / 7)};
+    };
+    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball("A" + std::to_string(i), spot(balls.size())));  // before the zone
+    SceneObject& zone = s.trigger("T", {0, 0, 0}, {4, 4, 4});
+    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball("B" + std::to_string(i), spot(balls.size())));
+    s.step();
+    s.take();
+    ASSERT_EQ(s.rt.physics().contactCount(), 40u);
+
+    Lines expected;
+    for (std::size_t k = 0; k < 30; ++k) {
+        SceneObject& b = *balls[(k * 7) % balls.size()];
+        b.setActive(false);
+        expected.push_back("T exit " + b.name());
+    }
+    EXPECT_EQ(s.take(), expected);
+    EXPECT_EQ(s.rt.physics().contactCount(), 10u);
+    s.step();
+    EXPECT_TRUE(s.take().empty()) << "the rest are still inside";
+    EXPECT_EQ(s.rt.physics().contactCount(), 10u);
+
+    // The zone leaves too: the balls still inside hear it go, in the order they were made.
+    zone.setActive(false);
+    expected.clear();
+    for (SceneObject* b : balls)
+        if (b->activeSelf()) expected.push_back(b->name() + " exit T");
+    EXPECT_EQ(s.take(), expected);
+    EXPECT_EQ(s.rt.physics().contactCount(), 0u);
+
+    zone.setActive(true);
+    for (SceneObject* b : balls) b->setActive(true);
+    s.step();
+    EXPECT_EQ(s.rt.physics().contactCount(), 40u) << "all are found again";
+}
+
 TEST(Triggers, TwoTriggersMeetWhenOneRidesOnABody) {
     PhysicsScene s;
     s.trigger("T", {0, 0, 0});
