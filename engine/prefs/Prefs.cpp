@@ -15,8 +15,8 @@
 #include <thread>
 #include <utility>
 
-#include "engine/prefs/ReserveJournal.h"
 #include "engine/prefs/MoveAside.h"
+#include "engine/prefs/ReserveJournal.h"
 
 namespace engine {
 namespace {
