@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <limits>
 #include <set>
 #include <thread>
@@ -69,10 +70,16 @@ bool blamesFile(int rc) {
     }
 }
 
-// A file that exists and is not empty.
-bool holdsData(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && st.st_size > 0;
+// A write-ahead journal that may hold commits: one that begins with a journal's header. An empty one, or
+// the room of zeros a game lays down when it opens the save (left by a game ended before its first
+// commit), holds none: SQLite reads either as no journal at all.
+bool journalHoldsData(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[4] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
+    const std::uint32_t magic = (std::uint32_t{head[0]} << 24) | (std::uint32_t{head[1]} << 16) |
+                                (std::uint32_t{head[2]} << 8) | std::uint32_t{head[3]};
+    return (magic & 0xfffffffeu) == 0x377f0682u;
 }
 
 // "file:" and the path with every byte but letters, digits, "/", "-", "_", "." and "~" written as %XX, then
@@ -328,7 +335,7 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     bool readWhenWriting = false;
     if (exists(path)) {
         bool read = readOnly(path, false, needTable, failure);
-        if (!read && !busy(failure.rc) && !blamesFile(failure.rc) && !holdsData(path + "-wal")) {
+        if (!read && !busy(failure.rc) && !blamesFile(failure.rc) && !journalHoldsData(path + "-wal")) {
             Failure alone;
             read = readOnly(path, true, needTable, alone);
             if (!read && blamesFile(alone.rc)) failure = alone;
@@ -378,7 +385,7 @@ bool Prefs::openFile(const std::string& path, Failure& failure) {
     }
     if (rc == SQLITE_OK) rc = store->prepareWrites();
     if (rc != SQLITE_OK) return fail(rc, store->lastError());
-    reserveJournal(store->db);
+    reserveJournal(store->db, kBusyTimeoutMs);
     store_ = std::move(store);
     return true;
 }

@@ -9,11 +9,13 @@ namespace engine {
 constexpr int kJournalCommits = 256;
 
 // Lays down the write-ahead journal of an open save at its full length (kJournalCommits commits of one
-// page each), so that no commit has to grow it. A commit that grows the file makes its sync also commit
-// the file system's record of the new size; a commit written over old bytes syncs only itself. Only bytes
-// past the journal's end are written, while the save is locked for writing, so nothing of any game's
-// journal is touched. Does nothing when the save is busy or the disk refuses: the save works the same,
-// only its first round of commits grows the file as it goes.
-void reserveJournal(sqlite3* db);
+// page each), so that later commits write over it rather than grow it. A commit that grows the file makes
+// its sync also commit the file system's record of the new size; one written over old bytes syncs only
+// itself. (The journal goes when the game closes the save, so the first commit after each opening writes
+// out the room and its size once.) Only bytes past the journal's end are written, while the save is
+// locked for writing, so nothing of any game's journal is touched. Does nothing when another game holds
+// the lock (without waiting for it) and gives the room back when the disk has too little: the save works
+// the same, only its journal grows as it goes. `busyTimeoutMs` is the connection's wait, put back after.
+void reserveJournal(sqlite3* db, int busyTimeoutMs);
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -95,6 +97,31 @@ INSTANTIATE_TEST_SUITE_P(Prefs, SaveUnderFault,
                                            FaultCase{"ReadOnlyFolder", Fault::ReadOnlyFolder, true},
                                            FaultCase{"ReadOnlyMount", Fault::ReadOnlyMount, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A game that opened the save and ended before its first commit left the journal's room, all zeros: the
+// save is still read as it is from a read-only place.
+TEST(PrefsReadOnly, AJournalOfZerosLeftByAnEndedGameStillReads) {
+    TempDir dir;
+    const std::string path = dir.file("save.db");
+    writeGoodSave(path);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Log log;
+        auto prefs = Prefs::open(path, log);
+        ::_exit(prefs->onDisk() ? 0 : 1);  // no close: the journal stays
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(path + "-wal"), 0u);
+
+    FaultVfs vfs(Fault::ReadOnlyMount);
+    Log log;
+    auto prefs = Prefs::open(path, log);
+    EXPECT_EQ(prefs->getInt("GameSaves"), 3);
+    EXPECT_EQ(prefs->getString("Bike"), "red");
+}
 
 TEST(PrefsDiskFull, DuringPlayLogsOnceKeepsTheValueAndWritesAgainOnceThereIsRoom) {
     TempDir dir;

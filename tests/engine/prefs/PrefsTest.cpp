@@ -4,11 +4,13 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -92,6 +94,27 @@ TEST_F(PrefsFile, CommitsNeverGrowTheJournal) {
         prefs.reset();
         EXPECT_EQ(open()->getInt("Coins", -1), kJournalCommits * 3 - 1);
     }
+}
+
+// Another game writing when this one opens the save: it opens without waiting (the journal's room is
+// left out), and its own writes still wait for the other's turn to end.
+TEST_F(PrefsFile, OpensBesideAGameThatIsWritingAndWaitsForItsTurnAfter) {
+    open()->setInt("Coins", 1);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    auto prefs = open();
+    ASSERT_TRUE(prefs->onDisk());
+    EXPECT_EQ(prefs->getInt("Coins", 0), 1);
+    std::thread release([other] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    });
+    prefs->setInt("Coins", 2);
+    release.join();
+    sqlite3_close(other);
+    prefs.reset();
+    EXPECT_EQ(open()->getInt("Coins", 0), 2);
 }
 
 TEST_F(PrefsFile, EveryTypeRoundTripsExactlyThroughTheFile) {
