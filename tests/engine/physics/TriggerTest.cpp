@@ -149,6 +149,7 @@ TEST(Triggers, ACrowdLeavingAtOnceEndsExactlyItsOwnContacts) {
     s.take();
     ASSERT_EQ(s.rt.physics().contactCount(), 40u);
 
+    // 30 balls in a shuffled order, then the zone, all between the same two steps.
     Lines expected;
     for (std::size_t k = 0; k < 30; ++k) {
         SceneObject& b = *balls[(k * 7) % balls.size()];
@@ -157,22 +158,29 @@ TEST(Triggers, ACrowdLeavingAtOnceEndsExactlyItsOwnContacts) {
     }
     EXPECT_EQ(s.take(), expected);
     EXPECT_EQ(s.rt.physics().contactCount(), 10u);
-    s.step();
-    EXPECT_TRUE(s.take().empty()) << "the rest are still inside";
-    EXPECT_EQ(s.rt.physics().contactCount(), 10u);
-
-    // The zone leaves too: the balls still inside hear it go, in the order they were made.
+    // The balls still inside hear the zone go, in the order they were made: those made before it
+    // first, whose pairs it is the second side of.
     zone.setActive(false);
     expected.clear();
     for (SceneObject* b : balls)
         if (b->activeSelf()) expected.push_back(b->name() + " exit T");
     EXPECT_EQ(s.take(), expected);
     EXPECT_EQ(s.rt.physics().contactCount(), 0u);
+    s.step();
+    EXPECT_TRUE(s.take().empty()) << "nothing ends twice";
 
     zone.setActive(true);
     for (SceneObject* b : balls) b->setActive(true);
     s.step();
-    EXPECT_EQ(s.rt.physics().contactCount(), 40u) << "all are found again";
+    s.take();
+    ASSERT_EQ(s.rt.physics().contactCount(), 40u) << "all are found again";
+    // Half of them leave; the other half stay inside through the next step, and hear nothing.
+    for (std::size_t k = 0; k < 20; ++k) balls[(k * 3) % balls.size()]->setActive(false);
+    s.take();
+    EXPECT_EQ(s.rt.physics().contactCount(), 20u);
+    s.step();
+    EXPECT_TRUE(s.take().empty());
+    EXPECT_EQ(s.rt.physics().contactCount(), 20u);
 }
 
 TEST(Triggers, TwoTriggersMeetWhenOneRidesOnABody) {
