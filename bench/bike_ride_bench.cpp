@@ -10,6 +10,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "support/BareBulletWorld.h"
 #include "support/CountingAllocator.h"
 #include "support/PeerTimer.h"
 #include "tests/bike/BikeObjects.h"
@@ -27,12 +28,7 @@ std::string rideScene() {
 }
 
 // Bullet's raycast vehicle: a 200 kg chassis kept upright, two wheels 1.4 m apart, on a ground box.
-struct BulletBike {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct BulletBike : bench::BareBulletWorld {
     btBoxShape groundShape{btVector3(200, 0.5f, 200)};
     btDefaultMotionState groundMotion{btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0))};
     btRigidBody ground{btRigidBody::btRigidBodyConstructionInfo(0, &groundMotion, &groundShape)};
@@ -44,7 +40,6 @@ struct BulletBike {
     std::unique_ptr<btRaycastVehicle> vehicle;
 
     BulletBike() {
-        world.setGravity(btVector3(0, -9.81f, 0));
         world.addRigidBody(&ground);
         btVector3 inertia;
         chassisShape.calculateLocalInertia(200, inertia);

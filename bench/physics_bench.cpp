@@ -16,6 +16,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "support/BareBulletWorld.h"
 #include "support/CountingAllocator.h"
 #include "support/PeerTimer.h"
 
@@ -67,18 +68,12 @@ std::vector<engine::SceneObject*> buildPile(engine::Runtime& rt, int n) {
 }
 
 // The same pile in a world of Bullet's own (no trigger zones), settled the same way.
-struct BarePile {
-    btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
+struct BarePile : bench::BareBulletWorld {
     btBoxShape groundShape{btVector3(100, 0.5f, 100)};
     btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
     std::vector<std::unique_ptr<btRigidBody>> bodies;
 
     explicit BarePile(int n) {
-        world.setGravity(btVector3(0, -9.81f, 0));
         add(0.0f, groundShape, btVector3(0, -0.5f, 0));
         btVector3 inertia;
         boxShape.calculateLocalInertia(1.0f, inertia);
