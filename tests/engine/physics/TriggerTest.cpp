@@ -142,9 +142,9 @@ TEST(Triggers, ACrowdLeavingAtOnceEndsExactlyItsOwnContacts) {
     auto spot = [](std::size_t i) {
         return Vector3{-1.8f + 0.6f * static_cast<float>(i % 7), 0.0f, -1.5f + 0.6f * static_cast<float>(i / 7)};
     };
-    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball("A" + std::to_string(i), spot(balls.size())));  // before the zone
+    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball(std::to_string(i).insert(0, 1, 'A'), spot(balls.size())));  // before the zone
     SceneObject& zone = s.trigger("T", {0, 0, 0}, {4, 4, 4});
-    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball("B" + std::to_string(i), spot(balls.size())));
+    for (int i = 0; i < 20; ++i) balls.push_back(&s.ball(std::to_string(i).insert(0, 1, 'B'), spot(balls.size())));
     s.step();
     s.take();
     ASSERT_EQ(s.rt.physics().contactCount(), 40u);
