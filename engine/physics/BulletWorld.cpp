@@ -252,6 +252,7 @@ void BulletWorld::addBody(Rigidbody& r) {
     int slot = newBodySlot();
     BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
     b.body = &r;
+    b.transform = &r.transform();
     b.info.body = slot;
     b.depth = depthOf(r.transform());
     r.slot_ = slot;

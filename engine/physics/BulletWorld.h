@@ -82,6 +82,9 @@ struct ColliderEntry {
     btTransform local = btTransform::getIdentity();  // part of a body: pose in the body's mass frame
 };
 
+// What every step reads (the body, its flags, its transform, the write-back's offset) lies together in
+// the first 192 bytes: the step walks every body twice, and each cache line it need not load is a miss
+// saved.
 struct BodyEntry {
     // Declared so that the body goes before its compound, and the compound before its parts.
     std::vector<std::unique_ptr<btCollisionShape>> retired;  // parts the compound may still point at
@@ -89,25 +92,27 @@ struct BodyEntry {
     std::unique_ptr<btRigidBody> rb;
 
     Handle<Rigidbody> body;
-    std::vector<int> solids;    // attached solid collider entries
-    std::vector<int> children;  // compound child index -> collider entry
-    int onChildObjects = 0;     // children whose collider sits on another object than the body
-    std::uint32_t ownSolids = 0;  // solid colliders on the body's own object, when last built
-    std::vector<int> triggers;  // trigger collider entries riding on the body
-    btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
-    btTransform offsetInverse = btTransform::getIdentity();  // kept with it, for the write-back
-    BulletObjectInfo info;
     bool inWorld = false;
     bool dirty = true;
     bool kinematic = false;
     bool movedByTarget = false;
+    int onChildObjects = 0;     // children whose collider sits on another object than the body
+    std::uint32_t ownSolids = 0;  // solid colliders on the body's own object, when last built
+    float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
+    std::uint64_t version = 0;
+    std::vector<int> triggers;  // trigger collider entries riding on the body
+    Transform* transform = nullptr;  // the body's object's, which lives as long as the body does
+    btTransform offsetInverse = btTransform::getIdentity();  // kept with the offset, for the write-back
+    btVector3 preOrigin;     // centre of mass before the step
+
+    btTransform offset = btTransform::getIdentity();  // centre-of-mass frame in the object's frame
+    std::vector<int> solids;    // attached solid collider entries
+    std::vector<int> children;  // compound child index -> collider entry
+    BulletObjectInfo info;
     Vector3 targetPosition;
     Quaternion targetRotation;
-    std::uint64_t version = 0;
     int depth = 0;
     int layer = 0;  // its object's layer when last built
-    float ccdRadius = 0.0f;  // fast motion is swept with a ball this size (0: never)
-    btVector3 preOrigin;     // centre of mass before the step
 };
 
 struct JointEntry {

@@ -109,7 +109,7 @@ void BulletWorld::queueEntriesOf(const Transform& t) {
 void BulletWorld::pushBody(BodyEntry& b) {
     Rigidbody* r = b.body.get();
     if (!r) return;
-    const Transform& t = r->transform();
+    const Transform& t = *b.transform;
     std::uint64_t v = t.version();
     if (v != b.version) {
         b.version = v;
@@ -170,8 +170,8 @@ void BulletWorld::applyForces(float dt) {
         b.movedByTarget = false;
         if (r->movePosition_ || r->moveRotation_) {
             b.movedByTarget = true;
-            b.targetPosition = r->movePosition_.value_or(r->transform().position());
-            b.targetRotation = r->moveRotation_.value_or(r->transform().rotation()).normalized();
+            b.targetPosition = r->movePosition_.value_or(b.transform->position());
+            b.targetRotation = r->moveRotation_.value_or(b.transform->rotation()).normalized();
             btTransform target = btTransform(toBt(b.targetRotation), toBt(b.targetPosition)) * b.offset;
             // A kinematic body travels there during the step; a dynamic one is placed there now.
             if (b.kinematic) rb.setWorldTransform(target);
@@ -179,7 +179,7 @@ void BulletWorld::applyForces(float dt) {
         }
         if (b.kinematic) {
             bodyHot_[static_cast<std::size_t>(slot)].preVelocity =
-                b.movedByTarget ? (b.targetPosition - r->transform().position()) / dt : Vector3::zero();
+                b.movedByTarget ? (b.targetPosition - b.transform->position()) / dt : Vector3::zero();
         } else {
             // The world inertia is current: every step and every placing of the body (a Bullet
             // setCenterOfMassTransform) brings it up to date.
@@ -265,7 +265,7 @@ void BulletWorld::writeBack() {
         BodyEntry& b = *bodies_[static_cast<std::size_t>(slot)];
         Rigidbody* r = b.body.get();
         if (!r || !b.inWorld) continue;
-        Transform& t = r->transform();
+        Transform& t = *b.transform;
         const std::size_t movedBefore = moved_.size();
         bool wrote = true;
         if (!b.kinematic) {
